@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vx {
+class Form1;
+/// Puts every game that exists behind its Play item.
+void RegisterGames(Form1& launcher);
+}  // namespace vx

@@ -1,0 +1,53 @@
+#pragma once
+// A widget that shows a Surface: the picture boxes and drawable client areas.
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/surface.h"
+
+namespace vx {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+
+    /// A single border is 2 pixels on every side; the drawable area lies inside it.
+    void setBorder(bool single);
+    bool hasBorder() const { return border_; }
+    int borderWidth() const { return border_ ? 2 : 0; }
+
+    /// Sizes the widget and its persistent image (the drawable area is the size less the border).
+    void setBoxSize(int width, int height);
+    /// Sets the base picture; with autoSize the box takes the picture's size.
+    void setPicture(const QImage& picture, bool autoSize = false, bool tiled = false);
+
+    /// Marks the surface for showing. Repaints are requested at most at the
+    /// screen's refresh rate, so drawing never waits for the screen.
+    void Refresh();
+    /// Clears the surface to its base picture and shows it.
+    void Cls();
+
+    /// Number of times the widget was painted (for checks of the repaint throttle).
+    int paintCount() const { return paints_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void requestPaint();
+
+    Surface surface_;
+    bool border_ = false;
+    bool pending_ = false;
+    int paints_ = 0;
+    QElapsedTimer sinceRequest_;
+    QTimer throttle_;
+};
+
+}  // namespace vx

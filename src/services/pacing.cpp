@@ -1,0 +1,40 @@
+#include "services/pacing.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/pump.h"
+
+namespace vx {
+
+namespace {
+// Below this much remaining time the wait spins on the stopwatch instead of sleeping,
+// since a sleep can overshoot by tens of microseconds.
+constexpr double kSpinMicroseconds = 200.0;
+// No sleep is longer than this, so pending events wait at most about 2 ms.
+constexpr double kLongestSleepMicroseconds = 2000.0;
+}  // namespace
+
+void WaitMicroseconds(PerformanceTimer& tmr, double n)
+{
+    PumpEvents();
+    // A stopwatch that cannot read its counter never shows time passing; waiting
+    // on it would never end, so the frame simply is not stretched.
+    if (!tmr.Supported())
+        return;
+    tmr.StopTimer();
+    for (;;) {
+        const double elapsed = ElapsedOrZero(tmr.TimeElapsed(1000000));
+        if (!(elapsed < n))
+            return;
+        const double remaining = n - elapsed;
+        if (remaining > kSpinMicroseconds) {
+            const double sleep = std::min(remaining - kSpinMicroseconds, kLongestSleepMicroseconds);
+            tmr.source().Sleep(std::chrono::nanoseconds(static_cast<int64_t>(sleep * 1000.0)));
+        }
+        PumpEvents();
+        tmr.StopTimer();
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,14 @@
+#pragma once
+// Frame pacing on the shared stopwatch.
+
+#include "services/performance_timer.h"
+
+namespace vx {
+
+/// Returns when tmr shows at least n microseconds since its last StartTimer,
+/// pumping window events all the while. Sleeps in short slices through the
+/// timer's counter source so the processor stays mostly idle, and spins only
+/// for the last moments; every pending event is handled within 2 ms.
+void WaitMicroseconds(PerformanceTimer& tmr, double n);
+
+}  // namespace vx

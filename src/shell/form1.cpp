@@ -1,0 +1,261 @@
+#include "shell/form1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/fonts.h"
+#include "shell/game_form.h"
+
+namespace vx {
+
+namespace {
+
+const char* const kPlayItems[Form1::kGames] = {
+    "Munchola - very fast food", "Carrovan - car driving", "Bounzel - ball game",
+    "Tallimo - collect digits and letters", "Squell - catch the squares"};
+const char* const kOptionItems[Form1::kGames] = {
+    "Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
+    "Full Screen - Tallimo", "Full Screen - Squell"};
+
+// The client area: light grey under the cloud picture at its natural size.
+class CloudClient : public QWidget {
+public:
+    explicit CloudClient(QWidget* parent) : QWidget(parent) {}
+    QImage background;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xE0, 0xE0, 0xE0));
+        if (!background.isNull())
+            painter.drawImage(QPoint(0, 0), background);
+    }
+};
+
+// Runs one step of a load or handler on its own, so that a failing step is skipped.
+template <typename Step>
+void guarded(Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// The home page travels inside the program; the browser needs it as a file.
+QString writeHomePage()
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/homepage");
+    if (!QDir().mkpath(folder))
+        return {};
+    const QDir source(QStringLiteral(":/homepage"));
+    for (const QString& name : source.entryList(QDir::Files)) {
+        const QString target = folder + QLatin1Char('/') + name;
+        QFile::remove(target);
+        if (!QFile::copy(source.filePath(name), target))
+            return {};
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
+    }
+    return folder + QStringLiteral("/index.html");
+}
+
+}  // namespace
+
+Form1::Form1(SettingsStore store, QWidget* parent)
+    : QMainWindow(parent), store_(std::move(store)), endProgram_([] {
+          std::fflush(nullptr);
+          std::_Exit(0);
+      })
+{
+    InstallFonts();
+    setWindowTitle(QStringLiteral("Vexlor Pack v1.32"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    icon_ = QIcon(QStringLiteral(":/launcher/icon.png"));
+    setWindowIcon(icon_);
+    buildControls();
+    buildMenus();
+    Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    auto* client = new CloudClient(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    Label1 = new QLabel(client);
+    Label1->setGeometry(16, 16, 209, 65);
+    Label1->setFont(PointFont(QStringLiteral("Tahoma"), 8.25, true));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    auto makeBox = [client](const QString& asset) {
+        auto* box = new PictureBox(client);
+        if (!asset.isEmpty())
+            box->setPicture(QImage(asset), true);
+        return box;
+    };
+    Picture1 = makeBox(QStringLiteral(":/launcher/banner.png"));
+    Picture2 = makeBox({});
+    Picture3 = makeBox(QStringLiteral(":/launcher/tile.png"));
+    Picture4 = makeBox({});
+    Picture5 = makeBox(QStringLiteral(":/launcher/clouds.png"));
+    for (PictureBox* box : {Picture2, Picture4}) {
+        box->setBorder(true);
+        box->setBoxSize(400, 400);
+    }
+}
+
+void Form1::buildMenus()
+{
+    QMenu* pleje = menuBar()->addMenu(QStringLiteral("&Play"));
+    QMenu* opc = menuBar()->addMenu(QStringLiteral("&Options"));
+    for (int i = 0; i < kGames; ++i) {
+        QAction* play = pleje->addAction(QString::fromLatin1(kPlayItems[i]));
+        connect(play, &QAction::triggered, this, [this, i] { PlayClick(i); });
+        cp.Set(i, play);
+        QAction* full = opc->addAction(QString::fromLatin1(kOptionItems[i]));
+        full->setCheckable(true);
+        full->setChecked(true);
+        // The handler inverts the mark itself, so the menu's own toggling is undone first.
+        connect(full, &QAction::triggered, this, [this, i, full] {
+            full->setChecked(!full->isChecked());
+            OptionsClick(i);
+        });
+        fsc.Set(i, full);
+    }
+    QAction* hpg = menuBar()->addAction(QStringLiteral("&HomePage"));
+    connect(hpg, &QAction::triggered, this, [this] { HomePageClick(); });
+}
+
+void Form1::Load()
+{
+    auto* client = static_cast<CloudClient*>(centralWidget());
+    guarded([&] { client->background = Picture5->surface().picture(); });
+    guarded([&] {
+        for (PictureBox* box : {Picture1, Picture2, Picture3, Picture4, Picture5})
+            box->hide();
+    });
+    guarded([&] {
+        const QScreen* desktop = QGuiApplication::primaryScreen();
+        if (!desktop)
+            return;
+        const QRect pixels = desktop->geometry();
+        const qreal ratio = desktop->devicePixelRatio();
+        scrx = static_cast<float>(pixels.width() * ratio);
+        scry = static_cast<float>(pixels.height() * ratio);
+    });
+    guarded([&] { tmr = std::make_unique<PerformanceTimer>(); });
+    for (int i = 0; i < kGames; ++i) {
+        guarded([&] {
+            const QString text = store_.Read(kAppName, kSettingsSection,
+                                             QStringLiteral("FullScreen%1").arg(i),
+                                             SettingsStore::FromBool(true));
+            if (const auto checked = SettingsStore::ToBool(text))
+                fsc.With(i, [&](QAction& item) { item.setChecked(*checked); });
+        });
+    }
+    guarded([&] {
+        Label1->setText(QStringLiteral(
+            "Welcome to freeware Vexlor Pack. Choose a game from Play menu and have a fun."));
+    });
+    guarded([&] { ComposeBackdrop(*Picture2, *Picture5, 3, 2); });
+    guarded([&] { ComposeBackdrop(*Picture4, *Picture3, 4, 4); });
+}
+
+void Form1::ComposeBackdrop(PictureBox& target, const PictureBox& tile, int rows, int columns)
+{
+    target.move(0, 0);
+    target.setBoxSize(400, 400);
+    // The clouds are the background of the whole persistent image, so any part the
+    // tiles and the banner leave uncovered shows clouds.
+    target.surface().setPicture(Picture5->surface().picture(), true);
+    const int tileWidth = tile.surface().width();
+    const int tileHeight = tile.surface().height();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            OpaqueCopy(target.surface(), tileWidth * c, tileHeight * r, tileWidth, tileHeight,
+                       tile.surface(), 0, 0);
+    }
+    OpaqueCopy(target.surface(), 0, 321, 350, 30, Picture1->surface(), 0, 0);
+    target.Refresh();
+    target.surface().adoptImageAsPicture();
+}
+
+void Form1::RegisterGame(int index, GameFactory factory)
+{
+    if (index >= 0 && index < kGames)
+        factories_[index] = std::move(factory);
+}
+
+GameForm* Form1::Game(int index) const
+{
+    return index >= 0 && index < kGames ? games_[index].get() : nullptr;
+}
+
+void Form1::PlayClick(int index)
+{
+    if (index < 0 || index >= kGames || !factories_[index])
+        return;
+    guarded([&] {
+        if (!games_[index])
+            games_[index] = factories_[index](*this);
+        if (games_[index])
+            games_[index]->ShowWindow();
+    });
+    guarded([&] {
+        if (games_[index])
+            games_[index]->setWindowIcon(icon_);
+    });
+}
+
+void Form1::OptionsClick(int index)
+{
+    QAction* item = fsc(index);
+    if (!item)
+        return;
+    item->setChecked(!item->isChecked());
+    guarded([&] {
+        store_.Write(kAppName, kSettingsSection, QStringLiteral("FullScreen%1").arg(index),
+                     SettingsStore::FromBool(item->isChecked()));
+    });
+}
+
+void Form1::HomePageClick()
+{
+    guarded([] {
+        const QString page = writeHomePage();
+        if (!page.isEmpty())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    });
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    tmr.reset();
+    event->accept();
+    if (endProgram_)
+        endProgram_();
+}
+
+}  // namespace vx

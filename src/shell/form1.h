@@ -1,0 +1,82 @@
+#pragma once
+// The launcher window: the Play, Options and HomePage menus, and the objects
+// that the game windows share.
+
+#include <QIcon>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/control_array.h"
+#include "platform/picture_box.h"
+#include "services/performance_timer.h"
+#include "shell/settings_store.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace vx {
+
+class GameForm;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kGames = 5;
+    static constexpr int kClientWidth = 245;
+    static constexpr int kClientHeight = 75;
+
+    /// Builds the window and runs its load step. The store defaults to the user's own.
+    explicit Form1(SettingsStore store = SettingsStore(), QWidget* parent = nullptr);
+    ~Form1() override;
+
+    using GameFactory = std::function<std::unique_ptr<GameForm>(Form1&)>;
+    /// Makes Play item `index` open the window that factory builds (once).
+    void RegisterGame(int index, GameFactory factory);
+    /// The game window of Play item index, when it was opened once.
+    GameForm* Game(int index) const;
+
+    /// What a close request on the launcher does after releasing tmr; by
+    /// default the process ends at once, from wherever the close arrived.
+    void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
+    const SettingsStore& store() const { return store_; }
+    const QIcon& icon() const { return icon_; }
+
+    // Shared with the games.
+    std::unique_ptr<PerformanceTimer> tmr;
+    float scrx = 0.0F;
+    float scry = 0.0F;
+    ControlArray<QAction> cp;
+    ControlArray<QAction> fsc;
+    PictureBox* Picture1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    PictureBox* Picture3 = nullptr;
+    PictureBox* Picture4 = nullptr;
+    PictureBox* Picture5 = nullptr;
+    QLabel* Label1 = nullptr;
+
+    // Menu handlers (public so that tests and the menus run the same code).
+    void PlayClick(int index);
+    void OptionsClick(int index);
+    void HomePageClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void Load();
+    void ComposeBackdrop(PictureBox& target, const PictureBox& tile, int rows, int columns);
+
+    SettingsStore store_;
+    QIcon icon_;
+    std::array<GameFactory, kGames> factories_;
+    std::array<std::unique_ptr<GameForm>, kGames> games_;
+    std::function<void()> endProgram_;
+};
+
+}  // namespace vx

@@ -1,0 +1,43 @@
+#pragma once
+// The per-user store of the few values kept between runs.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace vx {
+
+/// Text values addressed by application, section and key, kept in an INI file per
+/// user. Every call opens the file afresh and every write is on disk when it returns.
+class SettingsStore {
+public:
+    /// The user's own store in the desktop's configuration folder.
+    SettingsStore();
+    /// A store kept under folder (tests point it at a temporary folder).
+    explicit SettingsStore(const QString& folder);
+
+    /// The stored text of key, or defaultText when the key does not exist or cannot be read.
+    QString Read(const QString& application, const QString& section, const QString& key,
+                 const QString& defaultText) const;
+    /// Creates or replaces key. False when the value could not be stored.
+    bool Write(const QString& application, const QString& section, const QString& key,
+               const QString& text) const;
+
+    /// The file that holds application's values.
+    QString FilePath(const QString& application) const;
+
+    static QString FromBool(bool value);
+    /// "True"/"False" in any letter case, or a number (0 is false); anything else fails.
+    static std::optional<bool> ToBool(const QString& text);
+    /// A decimal number rounded to the nearest integer, halves to even; fails outside 16 bits.
+    static std::optional<int16_t> ToInt16(const QString& text);
+
+private:
+    QString folder_;
+};
+
+/// The program's title, the application name of every stored value.
+inline const QString kAppName = QStringLiteral("VexlorPack");
+inline const QString kSettingsSection = QStringLiteral("Settings");
+
+}  // namespace vx

@@ -1,0 +1,64 @@
+// make_pictures: draws the launcher pictures and the Tallimo sprites and
+// writes them as PNG files under the given assets directory.
+//
+//   make_pictures <assets directory>
+//
+// Output is deterministic. The tool checks sizes, the exact colour-key rule of
+// the sprites and the seamless tiles, and exits non-zero if anything is off.
+
+#include "pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+using namespace mp;
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <assets directory>\n", argv[0]);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+
+    Checker check;
+    std::vector<Picture> all = launcherPictures(check);
+    for (Picture &p : tallimoSprites(check))
+        all.push_back(std::move(p));
+
+    if (!check.ok()) {
+        for (const QString &problem : check.problems())
+            std::fprintf(stderr, "make_pictures: FAILED %s\n", qPrintable(problem));
+        std::fprintf(stderr, "make_pictures: %zu problem(s), nothing written\n",
+                     check.problems().size());
+        return 1;
+    }
+
+    int written = 0;
+    for (const Picture &p : all) {
+        const QString file = QDir(root).filePath(p.path);
+        if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
+            std::fprintf(stderr, "make_pictures: cannot create folder for %s\n", qPrintable(file));
+            return 1;
+        }
+        if (!p.image.save(file, "PNG")) {
+            std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        // Read it back: the file on disk must hold exactly what was drawn.
+        const QImage back(file);
+        const QImage::Format f = p.image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                           : QImage::Format_RGB32;
+        if (back.isNull() || back.hasAlphaChannel() != p.image.hasAlphaChannel()
+            || back.convertToFormat(f) != p.image.convertToFormat(f)) {
+            std::fprintf(stderr, "make_pictures: FAILED %s does not read back as drawn\n",
+                         qPrintable(file));
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("make_pictures: wrote %d pictures under %s\n", written, qPrintable(root));
+    return 0;
+}
