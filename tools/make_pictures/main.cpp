@@ -15,6 +15,21 @@
 
 using namespace mp;
 
+// The key check guards every sprite, so make sure it really catches a fringe:
+// plant typical blends of the key with light art, mid art and the outline.
+static bool keyCheckCatchesFringes(const QImage &sprite)
+{
+    for (QRgb planted : {qRgb(0xff, 0x20, 0xff), qRgb(0xe8, 0x74, 0xec), qRgb(0x88, 0x0c, 0x8a)}) {
+        QImage bad = sprite.convertToFormat(QImage::Format_RGB888);
+        bad.setPixel(0, 0, planted);
+        Checker probe;
+        probe.keyedSprite(QStringLiteral("probe"), bad, bad.width(), bad.height());
+        if (probe.ok())
+            return false;
+    }
+    return true;
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -27,6 +42,11 @@ int main(int argc, char **argv)
     std::vector<Picture> all = launcherPictures(check);
     for (Picture &p : tallimoSprites(check))
         all.push_back(std::move(p));
+
+    for (const Picture &p : all) {
+        if (p.path == QLatin1String("tallimo/avion.png") && !keyCheckCatchesFringes(p.image))
+            check.fail(p.path, QStringLiteral("the colour-key check missed a planted fringe pixel"));
+    }
 
     if (!check.ok()) {
         for (const QString &problem : check.problems())

@@ -218,30 +218,37 @@ static QRgb solid(QRgb p)
 }
 
 QImage finishSprite(const QImage &artIn, const QColor &outline, bool keyBackground,
-                    const QImage *detailIn)
+                    const QImage *detailIn, int outlineWidth)
 {
     const QImage art = artIn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = art.width();
     const int h = art.height();
     constexpr int kCut = 128;
 
-    std::vector<uint8_t> kind(size_t(w * h), 0); // 0 background, 1 art, 2 outline
+    std::vector<uint8_t> kind(size_t(w * h), 0); // 0 background, 1 art, 2+ outline
     auto idx = [w](int x, int y) { return size_t(y * w + x); };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (qAlpha(art.pixel(x, y)) >= kCut)
                 kind[idx(x, y)] = 1;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (kind[idx(x, y)] != 0)
-                continue;
-            const bool touches = (x > 0 && kind[idx(x - 1, y)] == 1)
-                || (x + 1 < w && kind[idx(x + 1, y)] == 1)
-                || (y > 0 && kind[idx(x, y - 1)] == 1)
-                || (y + 1 < h && kind[idx(x, y + 1)] == 1);
-            if (touches)
-                kind[idx(x, y)] = 2;
+    // Grow the outline ring by ring; ring k is marked k + 1.
+    for (int ring = 1; ring <= outlineWidth; ++ring) {
+        const auto inner = uint8_t(ring);
+        std::vector<size_t> grown;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (kind[idx(x, y)] != 0)
+                    continue;
+                const bool touches = (x > 0 && kind[idx(x - 1, y)] == inner)
+                    || (x + 1 < w && kind[idx(x + 1, y)] == inner)
+                    || (y > 0 && kind[idx(x, y - 1)] == inner)
+                    || (y + 1 < h && kind[idx(x, y + 1)] == inner);
+                if (touches)
+                    grown.push_back(idx(x, y));
+            }
         }
+        for (size_t i : grown)
+            kind[i] = uint8_t(ring + 1);
     }
 
     const QRgb outlineRgb = outline.rgb();
@@ -249,11 +256,13 @@ QImage finishSprite(const QImage &artIn, const QColor &outline, bool keyBackgrou
     QImage out(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            switch (kind[idx(x, y)]) {
-            case 1: out.setPixel(x, y, over(art.pixel(x, y), outlineRgb)); break;
-            case 2: out.setPixel(x, y, outlineRgb); break;
-            default: out.setPixel(x, y, background); break;
-            }
+            const uint8_t k = kind[idx(x, y)];
+            if (k == 1)
+                out.setPixel(x, y, over(art.pixel(x, y), outlineRgb));
+            else if (k >= 2)
+                out.setPixel(x, y, outlineRgb);
+            else
+                out.setPixel(x, y, background);
         }
     }
 
@@ -300,32 +309,6 @@ bool PixelMap::at(int x, int y) const
         return false;
     const char c = rows[size_t(y)][size_t(x)];
     return c != '.' && c != ' ';
-}
-
-std::vector<std::vector<bool>> scale2x(const PixelMap &m)
-{
-    const int w = m.width();
-    const int h = m.height();
-    std::vector<std::vector<bool>> out(size_t(h * 2), std::vector<bool>(size_t(w * 2), false));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const bool e = m.at(x, y);
-            const bool b = m.at(x, y - 1), d = m.at(x - 1, y);
-            const bool f = m.at(x + 1, y), hh = m.at(x, y + 1);
-            bool e0 = e, e1 = e, e2 = e, e3 = e;
-            if (b != hh && d != f) {
-                e0 = d == b ? d : e;
-                e1 = b == f ? f : e;
-                e2 = d == hh ? d : e;
-                e3 = hh == f ? f : e;
-            }
-            out[size_t(y * 2)][size_t(x * 2)] = e0;
-            out[size_t(y * 2)][size_t(x * 2 + 1)] = e1;
-            out[size_t(y * 2 + 1)][size_t(x * 2)] = e2;
-            out[size_t(y * 2 + 1)][size_t(x * 2 + 1)] = e3;
-        }
-    }
-    return out;
 }
 
 // ---------------------------------------------------------------- checks --

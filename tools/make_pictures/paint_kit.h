@@ -77,13 +77,13 @@ QImage renderField(int w, int h, int ss, const std::function<Rgba(double, double
 // Turns an antialiased art layer into a hard-edged sprite: pixels at least
 // half covered become opaque (their soft edge blended towards the outline
 // colour, never towards the background); a one-pixel outline is added around
-// the shape (4-neighbourhood, so curves stay thin); every other pixel is the
-// background. `detail` is an optional layer drawn on top after outlining
+// the shape (4-neighbourhood, so curves stay thin), `outlineWidth` rings
+// deep; every other pixel is the background. `detail` is an optional layer drawn on top after outlining
 // (thin dark lines such as antennae that must not get an outline of their own).
 // With keyBackground the result is opaque RGB on kKey; otherwise ARGB with
 // fully transparent background.
 QImage finishSprite(const QImage &art, const QColor &outline, bool keyBackground,
-                    const QImage *detail = nullptr);
+                    const QImage *detail = nullptr, int outlineWidth = 1);
 
 // Pads or crops an image onto a canvas of w x h at the top-left, filling new
 // pixels with `fill`.
@@ -96,9 +96,6 @@ struct PixelMap {
     int height() const { return int(rows.size()); }
     bool at(int x, int y) const;
 };
-// Scale2x (EPX) enlargement of a one-pixel-stroke map into a two-pixel-stroke
-// bitmap with smoothed diagonals.
-std::vector<std::vector<bool>> scale2x(const PixelMap &map);
 
 // ---------------------------------------------------------------- checks --
 
