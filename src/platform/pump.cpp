@@ -15,8 +15,11 @@ std::function<void()>& pumpHook()
 void PumpEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (auto& hook = pumpHook())
+    // The hook runs from a copy: it may replace or remove itself while it runs.
+    if (pumpHook()) {
+        const std::function<void()> hook = pumpHook();
         hook();
+    }
 }
 
 std::function<void()> SetPumpHook(std::function<void()> hook)

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace vx {
 
@@ -21,19 +22,39 @@ struct CopyRect {
 
 CopyRect clipCopy(int x, int y, int w, int h, int sx, int sy, QSize dst, QSize src)
 {
-    CopyRect r{x, y, sx, sy, w, h};
-    auto clipLow = [](int& a, int& b, int& len) {
-        // Moves both starts up until neither is below 0.
-        const int cut = std::max({0, -a, -b});
-        a += cut;
-        b += cut;
-        len -= cut;
+    // Worked out in 64 bits, so that far-off coordinates cannot overflow.
+    struct Span {
+        int64_t to, from, len;
     };
-    clipLow(r.x, r.sx, r.w);
-    clipLow(r.y, r.sy, r.h);
-    r.w = std::min({r.w, dst.width() - r.x, src.width() - r.sx});
-    r.h = std::min({r.h, dst.height() - r.y, src.height() - r.sy});
-    return r;
+    auto clip = [](Span s, int64_t dstLen, int64_t srcLen) {
+        const int64_t cut = std::max({int64_t{0}, -s.to, -s.from});
+        s.to += cut;
+        s.from += cut;
+        s.len = std::min({s.len - cut, dstLen - s.to, srcLen - s.from});
+        return s;
+    };
+    const Span across = clip({x, sx, w}, dst.width(), src.width());
+    const Span down = clip({y, sy, h}, dst.height(), src.height());
+    if (across.len <= 0 || down.len <= 0)
+        return {0, 0, 0, 0, 0, 0};
+    return {static_cast<int>(across.to),   static_cast<int>(down.to),
+            static_cast<int>(across.from), static_cast<int>(down.from),
+            static_cast<int>(across.len),  static_cast<int>(down.len)};
+}
+
+// The copies address pixels as 32-bit words. A surface's image is RGB32 unless
+// someone assigned another format through mutableImage(); such an image is
+// converted first rather than read or written past its lines.
+void makeRgb32(QImage& image)
+{
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage asRgb32(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 ? image
+                                                  : image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -91,7 +112,9 @@ void Surface::clear()
 
 const QImage& Surface::keyedImage(QRgb key) const
 {
-    if (keyedValid_ && keyedFor_ == key)
+    // The flag alone misses a change made through a reference that a caller kept
+    // from mutableImage(); every write access changes the image's cache key.
+    if (keyedValid_ && keyedFor_ == key && keyedFrom_ == image_.cacheKey())
         return keyed_;
     keyed_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb keyRgb = key & 0xFFFFFF;
@@ -103,24 +126,33 @@ const QImage& Surface::keyedImage(QRgb key) const
         }
     }
     keyedFor_ = key;
+    keyedFrom_ = image_.cacheKey();
     keyedValid_ = true;
     return keyed_;
 }
 
 void OpaqueCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy)
 {
-    const QImage& from = src.image();
-    if (from.isNull() || dst.image().isNull())
+    if (src.image().isNull() || dst.image().isNull())
         return;
-    const CopyRect r = clipCopy(x, y, w, h, sx, sy, dst.image().size(), from.size());
+    const CopyRect r = clipCopy(x, y, w, h, sx, sy, dst.image().size(), src.image().size());
     if (r.empty())
         return;
+    const bool self = &src == &dst;
     QImage& to = dst.mutableImage();
+    makeRgb32(to);
+    // A surface copied onto itself reads what it writes: with a plain reference
+    // (no detached copy) rows are taken in the order that reads each before it
+    // is overwritten, and memmove does the same within a row.
+    const QImage from = self ? QImage() : asRgb32(src.image());
+    const QImage& in = self ? to : from;
+    const bool upward = self && r.y > r.sy;
     const auto bytes = static_cast<size_t>(r.w) * sizeof(QRgb);
-    for (int row = 0; row < r.h; ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(r.sy + row)) + r.sx;
+    for (int i = 0; i < r.h; ++i) {
+        const int row = upward ? r.h - 1 - i : i;
+        const auto* line = reinterpret_cast<const QRgb*>(in.constScanLine(r.sy + row)) + r.sx;
         auto* out = reinterpret_cast<QRgb*>(to.scanLine(r.y + row)) + r.x;
-        std::memmove(out, in, bytes);
+        std::memmove(out, line, bytes);
     }
 }
 
@@ -156,34 +188,43 @@ void PaintPicture(Surface& dst, const QImage& picture, int x, int y, int w, int 
                               : picture.convertToFormat(picture.hasAlphaChannel()
                                                             ? QImage::Format_ARGB32
                                                             : QImage::Format_RGB32);
-    const bool keepsAlpha = source.hasAlphaChannel();
-    const bool mirrored = w < 0;
-    const int width = mirrored ? -w : w;
-    const int left = mirrored ? x - width + 1 : x;
     QImage& to = dst.mutableImage();
-    for (int row = 0; row < h; ++row) {
-        const int ty = y + row;
-        if (ty < 0 || ty >= to.height())
-            continue;
-        const int srcRow = sy + static_cast<int>((static_cast<int64_t>(row) * sh) / h);
+    makeRgb32(to);
+    // Destination column `left + col` shows source column k of the rectangle, counted
+    // from the picture's first column; mirrored, that first column lands at x.
+    const bool mirrored = w < 0;
+    const int64_t width = mirrored ? -int64_t{w} : int64_t{w};
+    const int64_t left = mirrored ? x - width + 1 : x;
+    const int64_t firstCol = std::max<int64_t>(0, -left);
+    const int64_t endCol = std::min<int64_t>(width, to.width() - left);
+    const int64_t firstRow = std::max<int64_t>(0, -int64_t{y});
+    const int64_t endRow = std::min<int64_t>(h, to.height() - int64_t{y});
+    if (firstCol >= endCol || firstRow >= endRow)
+        return;
+    // The source column of each destination column, worked out once; -1 where the
+    // source rectangle runs outside the picture.
+    std::vector<int> columns(static_cast<size_t>(endCol - firstCol));
+    for (int64_t col = firstCol; col < endCol; ++col) {
+        const int64_t k = mirrored ? width - 1 - col : col;
+        const int64_t srcCol = sx + k * sw / width;
+        columns[static_cast<size_t>(col - firstCol)] =
+            srcCol >= 0 && srcCol < source.width() ? static_cast<int>(srcCol) : -1;
+    }
+    const bool keepsAlpha = source.hasAlphaChannel();
+    for (int64_t row = firstRow; row < endRow; ++row) {
+        const int64_t srcRow = sy + row * sh / h;
         if (srcRow < 0 || srcRow >= source.height())
             continue;
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(srcRow));
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(ty));
-        for (int col = 0; col < width; ++col) {
-            const int tx = left + col;
-            if (tx < 0 || tx >= to.width())
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(srcRow)));
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(static_cast<int>(y + row))) + (left + firstCol);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i] < 0)
                 continue;
-            // Column `col` of the destination shows source column k, counted from the
-            // picture's first column; mirrored, the first column lands on the right.
-            const int k = mirrored ? width - 1 - col : col;
-            const int srcCol = sx + static_cast<int>((static_cast<int64_t>(k) * sw) / width);
-            if (srcCol < 0 || srcCol >= source.width())
-                continue;
-            const QRgb pixel = in[srcCol];
+            const QRgb pixel = in[columns[i]];
+            // Transparent pixels of icons leave the destination; all else is drawn opaque.
             if (keepsAlpha && qAlpha(pixel) == 0)
                 continue;
-            out[tx] = 0xFF000000u | pixel;
+            out[i] = 0xFF000000u | pixel;
         }
     }
 }

@@ -50,6 +50,7 @@ private:
     QColor back_ = Qt::white;
     mutable QImage keyed_;
     mutable QRgb keyedFor_ = 0;
+    mutable qint64 keyedFrom_ = 0;
     mutable bool keyedValid_ = false;
 };
 

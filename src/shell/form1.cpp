@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 
 #include "platform/fonts.h"
+#include "services/sound_bank.h"
+#include "services/virtual_display.h"
 #include "shell/game_form.h"
 
 namespace vx {
@@ -90,6 +93,9 @@ Form1::Form1(SettingsStore store, QWidget* parent)
     setWindowIcon(icon_);
     buildControls();
     buildMenus();
+    // A fixed border: the window keeps the size of its menu bar and client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetDisplayDevice(std::make_unique<VirtualDisplay>());
     Load();
 }
 
@@ -124,6 +130,8 @@ void Form1::buildControls()
         box->setBorder(true);
         box->setBoxSize(400, 400);
     }
+    // The bank lies to the right of the client area, where the player never sees it.
+    BuildSoundBank(*client, EmbedSound1, QPoint(300, 0));
 }
 
 void Form1::buildMenus()
@@ -202,6 +210,21 @@ void Form1::ComposeBackdrop(PictureBox& target, const PictureBox& tile, int rows
     target.surface().adoptImageAsPicture();
 }
 
+void Form1::SetDisplayDevice(std::unique_ptr<DisplayDevice> device)
+{
+    if (screenModule)
+        screenModule->SetDevice(device.get());
+    else
+        screenModule = std::make_unique<ScreenModule>(device.get());
+    displayDevice = std::move(device);
+}
+
+void Form1::RestoreDisplayMode()
+{
+    if (screenModule)
+        screenModule->RestoreDisplayMode(scrx, scry);
+}
+
 void Form1::RegisterGame(int index, GameFactory factory)
 {
     if (index >= 0 && index < kGames)
@@ -252,7 +275,9 @@ void Form1::HomePageClick()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    tmr.reset();
+    // Released from the games' reach; the object itself lives until the launcher
+    // goes, since a frame wait that pumped this close may still be reading it.
+    releasedTmr_ = std::move(tmr);
     event->accept();
     if (endProgram_)
         endProgram_();

@@ -10,7 +10,9 @@
 
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
+#include "services/embed_sound.h"
 #include "services/performance_timer.h"
+#include "services/screen_module.h"
 #include "shell/settings_store.h"
 
 class QAction;
@@ -42,6 +44,12 @@ public:
     /// default the process ends at once, from wherever the close arrived.
     void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
+    /// Puts device in place of the display device (tests use a scripted one); the
+    /// screen module keeps its record and sends its requests to the new device.
+    void SetDisplayDevice(std::unique_ptr<DisplayDevice> device);
+    /// The screen module's RestoreDisplayMode with the desktop size taken at start-up.
+    void RestoreDisplayMode();
+
     const SettingsStore& store() const { return store_; }
     const QIcon& icon() const { return icon_; }
 
@@ -49,6 +57,9 @@ public:
     std::unique_ptr<PerformanceTimer> tmr;
     float scrx = 0.0F;
     float scry = 0.0F;
+    /// The display-mode switcher of the full-screen games, and the device it switches.
+    std::unique_ptr<DisplayDevice> displayDevice;
+    std::unique_ptr<ScreenModule> screenModule;
     ControlArray<QAction> cp;
     ControlArray<QAction> fsc;
     PictureBox* Picture1 = nullptr;
@@ -57,6 +68,8 @@ public:
     PictureBox* Picture4 = nullptr;
     PictureBox* Picture5 = nullptr;
     QLabel* Label1 = nullptr;
+    /// The sound bank: clips 1 to 5 and 10 to 13, outside the visible client area.
+    ControlArray<EmbedSound> EmbedSound1;
 
     // Menu handlers (public so that tests and the menus run the same code).
     void PlayClick(int index);
@@ -74,6 +87,7 @@ private:
 
     SettingsStore store_;
     QIcon icon_;
+    std::unique_ptr<PerformanceTimer> releasedTmr_;
     std::array<GameFactory, kGames> factories_;
     std::array<std::unique_ptr<GameForm>, kGames> games_;
     std::function<void()> endProgram_;

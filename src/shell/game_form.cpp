@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "platform/full_screen_view.h"
 #include "platform/keys.h"
 
 namespace vx {
@@ -14,13 +15,43 @@ GameForm::GameForm(Form1& launcher) : QWidget(nullptr), launcher_(launcher)
     qApp->installEventFilter(this);
 }
 
+GameForm::~GameForm()
+{
+    // Taken out of the view while the form is whole; the view would delete it otherwise.
+    fullScreenView_.reset();
+}
+
 void GameForm::ShowWindow()
 {
     if (!loaded_) {
         loaded_ = true;
         Load();
     }
+    present();
+}
+
+void GameForm::SetFullScreen(bool on)
+{
+    if (on == (fullScreenView_ != nullptr))
+        return;
+    const bool wasVisible = isVisible();
+    // A form moves into or out of the view only while hidden.
+    hide();
+    if (on)
+        fullScreenView_ = std::make_unique<FullScreenView>(*this);
+    else
+        fullScreenView_.reset();
+    if (wasVisible)
+        present();
+}
+
+void GameForm::present()
+{
     show();
+    if (fullScreenView_) {
+        fullScreenView_->present();
+        return;
+    }
     raise();
     activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "shell/settings_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,6 +25,12 @@ QString valueText(const QVariant& value)
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QStringLiteral(", "));
     return value.toString();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::optional<double> toNumber(const QString& text)
@@ -56,11 +63,10 @@ QString SettingsStore::Read(const QString& application, const QString& section, 
     const QString path = FilePath(application);
     if (!QFileInfo(path).isFile())
         return defaultText;
+    // A file with damaged lines still gives the keys that parse, and an unreadable
+    // one gives no keys. The status is no guide here: QSettings retries a write that
+    // failed earlier whenever the file is opened, and reports that as AccessError.
     QSettings settings(path, QSettings::IniFormat);
-    // A file with damaged lines still gives the keys that parse; only an
-    // unreadable one gives nothing.
-    if (settings.status() == QSettings::AccessError)
-        return defaultText;
     settings.beginGroup(safeName(section));
     const QVariant value = settings.value(safeName(key));
     if (!value.isValid())
@@ -81,11 +87,26 @@ bool SettingsStore::Write(const QString& application, const QString& section, co
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError)
         return false;
+    const QByteArray before = fileBytes(path);
     settings.beginGroup(safeName(section));
+    const QVariant previous = settings.value(safeName(key));
     settings.setValue(safeName(key), text);
-    settings.endGroup();
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    // QSettings keeps the first error it met: a damaged file's FormatError hides how
+    // the write went. Writing replaces a damaged file with one rewritten in clean
+    // form, so there a change of the bytes tells that the value was stored.
+    const bool stored = settings.status() == QSettings::FormatError
+                            ? fileBytes(path) != before
+                            : settings.status() == QSettings::NoError;
+    if (!stored) {
+        // QSettings keeps an unsaved value for the rest of the run; later reads
+        // must see what the file holds, not the value that was not stored.
+        if (previous.isValid())
+            settings.setValue(safeName(key), previous);
+        else
+            settings.remove(safeName(key));
+    }
+    return stored;
 }
 
 QString SettingsStore::FromBool(bool value)

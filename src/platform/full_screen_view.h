@@ -1,0 +1,73 @@
+#pragma once
+// Full-screen windows at a display resolution: the content is laid out at the
+// resolution's size and scaled up to fill the screen.
+
+#include <QEvent>
+#include <QGraphicsView>
+#include <QPointer>
+#include <QSize>
+
+class QGraphicsProxyWidget;
+
+namespace vx {
+
+/// The resolution that full-screen windows show their content at. Like the mode of a
+/// real display it is one for the whole program; empty while the desktop's own
+/// resolution is in use.
+class DisplayResolution : public QObject {
+    Q_OBJECT
+public:
+    static DisplayResolution& shared();
+
+    QSize size() const { return size_; }
+    /// Announces changed() when size differs from the current one.
+    void setSize(QSize size);
+
+signals:
+    void changed();
+
+private:
+    QSize size_;
+};
+
+/// A borderless window over the whole screen that shows one widget as a maximised
+/// window at the shared resolution: the widget is laid out at the resolution's size
+/// and scaled to fill the screen with its aspect kept (black bars where the aspects
+/// differ) and with sharp pixels. Without a resolution the widget covers the screen
+/// unscaled. Clicks, keys and popups reach the widget at their scaled positions.
+class FullScreenView : public QGraphicsView {
+    Q_OBJECT
+public:
+    /// Takes in content, which must be a hidden window with no parent. The view gives
+    /// it back, hidden, when it is destroyed.
+    explicit FullScreenView(QWidget& content);
+    ~FullScreenView() override;
+
+    /// Covers the screen, comes to the front and gives the content the keyboard.
+    void present();
+
+    /// The size the content is laid out at: the resolution's, or the screen's own without one.
+    QSize layoutSize() const;
+    /// Screen pixels per content pixel.
+    qreal scaleFactor() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    /// A close request on the view is one on the content: the content may refuse it.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRect screenArea() const;
+    void fitContent();
+    void followContent(QEvent::Type type);
+    void followPopup(QWidget& window, QEvent::Type type);
+    void giveKeyboardBackToContent();
+    bool opensFromContent(const QWidget& window) const;
+    void openUpwardWhenOffScreen(QWidget& popup);
+
+    QWidget& content_;
+    QPointer<QGraphicsProxyWidget> proxy_;
+};
+
+}  // namespace vx

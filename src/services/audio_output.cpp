@@ -1,0 +1,237 @@
+#include "services/audio_output.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <optional>
+#include <thread>
+
+namespace vx {
+
+namespace {
+
+// Every image is read the same way whatever the user's environment says: as
+// far as its RIFF header reaches (the image carries no other length), refused
+// when any chunk claims more bytes than the image holds, and never trimmed by
+// a "fact" chunk.
+void PinWaveReading()
+{
+    static const bool pinned = [] {
+        SDL_SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "ignore", SDL_HINT_OVERRIDE);
+        return true;
+    }();
+    (void)pinned;
+}
+
+struct WaveBuffer {
+    SDL_AudioSpec audio{};  // the format the image gives
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    ~WaveBuffer() { SDL_FreeWAV(bytes); }
+};
+
+bool LoadWave(std::span<const uint8_t> image, WaveBuffer& wave)
+{
+    if (image.empty() || image.size() > static_cast<size_t>(INT_MAX))
+        return false;
+    SDL_RWops* source = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+    if (!source)
+        return false;
+    return SDL_LoadWAV_RW(source, 1, &wave.audio, &wave.bytes, &wave.length) != nullptr;
+}
+
+// Converts the whole clip in one pass. (An SDL audio stream keeps the last
+// stretch of a resampled clip back even after a flush, so it would cut clips short.)
+std::optional<std::vector<int16_t>> ConvertToOutput(const WaveBuffer& wave)
+{
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, wave.audio.format, wave.audio.channels, wave.audio.freq, AUDIO_S16SYS, 1,
+                          Clip::kRate) < 0)
+        return std::nullopt;
+    const size_t work = static_cast<size_t>(wave.length) * static_cast<size_t>(std::max(cvt.len_mult, 1));
+    if (work > static_cast<size_t>(INT_MAX))
+        return std::nullopt;
+    std::vector<Uint8> buffer(std::max(work, static_cast<size_t>(wave.length)));
+    std::memcpy(buffer.data(), wave.bytes, wave.length);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(wave.length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+        return std::nullopt;
+    const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : wave.length;
+    std::vector<int16_t> samples(bytes / sizeof(int16_t));
+    if (!samples.empty())
+        std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
+    return samples;
+}
+
+Uint32 FramesOf(const WaveBuffer& wave)
+{
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wave.audio.format) / 8 * wave.audio.channels;
+    return frameBytes == 0 ? 0 : wave.length / frameBytes;
+}
+
+bool Playable(const WaveBuffer& wave)
+{
+    return wave.audio.freq > 0 && FramesOf(wave) > 0 && wave.length <= static_cast<Uint32>(INT_MAX) &&
+           static_cast<double>(FramesOf(wave)) / wave.audio.freq <= kMaxClipSeconds;
+}
+
+}  // namespace
+
+std::shared_ptr<const Clip> DecodeClip(std::span<const uint8_t> image)
+{
+    PinWaveReading();
+    WaveBuffer wave;
+    if (!LoadWave(image, wave) || !Playable(wave))
+        return nullptr;
+    auto samples = ConvertToOutput(wave);
+    if (!samples || samples->empty())
+        return nullptr;
+    auto clip = std::make_shared<Clip>();
+    clip->samples = std::move(*samples);
+    clip->sourceRate = wave.audio.freq;
+    clip->sourceChannels = wave.audio.channels;
+    clip->sourceFrames = FramesOf(wave);
+    return clip;
+}
+
+SdlAudioOutput::SdlAudioOutput()
+{
+    // SDL would otherwise take over Ctrl+C and the termination signal from Qt.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        openError_ = QString::fromUtf8(SDL_GetError());
+        return;
+    }
+    subsystem_ = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = Clip::kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = kBufferFrames;
+    // No allowed changes: SDL converts to the hardware itself, so every clip
+    // is converted once, at decoding, to this one format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        openError_ = QString::fromUtf8(SDL_GetError());
+        return;
+    }
+    driver_ = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+    SDL_PauseAudioDevice(device_, 0);
+    loopTimer_.setInterval(kLoopCheckMs);
+    QObject::connect(&loopTimer_, &QTimer::timeout, [this] { TopUpLoop(); });
+}
+
+SdlAudioOutput::~SdlAudioOutput()
+{
+    loopTimer_.stop();
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+    if (subsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioOutput::Play(std::shared_ptr<const Clip> clip, PlayMode mode)
+{
+    if (!clip || !DeviceWorks())
+        return false;
+    if (mode.yield && IsPlaying())
+        return true;
+    // Locked, so that the device never sees the queue between the clear and the new clip.
+    SDL_LockAudioDevice(device_);
+    Stop();
+    Queue(*clip);
+    SDL_UnlockAudioDevice(device_);
+    if (mode.loop && !clip->samples.empty()) {
+        looping_ = std::move(clip);
+        TopUpLoop();
+        loopTimer_.start();
+    } else if (mode.blocking) {
+        WaitUntilDrained(*clip);
+    }
+    return true;
+}
+
+void SdlAudioOutput::Stop()
+{
+    looping_.reset();
+    loopTimer_.stop();
+    if (device_ != 0)
+        SDL_ClearQueuedAudio(device_);
+}
+
+bool SdlAudioOutput::IsPlaying()
+{
+    return DeviceWorks() && SDL_GetQueuedAudioSize(device_) > 0;
+}
+
+bool SdlAudioOutput::DeviceWorks() const
+{
+    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+}
+
+bool SdlAudioOutput::Queue(const Clip& clip)
+{
+    return clip.samples.empty() ||
+           SDL_QueueAudio(device_, clip.samples.data(),
+                          static_cast<Uint32>(clip.samples.size() * sizeof(int16_t))) == 0;
+}
+
+// A looping clip stays at least kLoopAheadSeconds ahead of the device; the
+// timer runs whenever the program pumps its events.
+void SdlAudioOutput::TopUpLoop()
+{
+    if (!looping_ || looping_->samples.empty() || !DeviceWorks())
+        return;
+    const auto ahead = static_cast<Uint32>(kLoopAheadSeconds * Clip::kRate * sizeof(int16_t));
+    while (SDL_GetQueuedAudioSize(device_) < ahead) {
+        if (!Queue(*looping_))
+            return;
+    }
+}
+
+// Waits for the queue to drain and the device to play its last buffer. A
+// device that stops taking samples is given up on after the clip's length and
+// a second more, and then silenced, so the program never hangs on it.
+void SdlAudioOutput::WaitUntilDrained(const Clip& clip)
+{
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + duration<double>(clip.Seconds() + 1.0);
+    while (IsPlaying()) {
+        if (steady_clock::now() > deadline) {
+            Stop();
+            return;
+        }
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+    std::this_thread::sleep_for(duration<double>(static_cast<double>(kBufferFrames) / Clip::kRate));
+}
+
+namespace {
+AudioOutput*& installedOutput()
+{
+    static AudioOutput* output = nullptr;
+    return output;
+}
+}  // namespace
+
+AudioOutput& SharedAudioOutput()
+{
+    static SilentAudioOutput silence;
+    AudioOutput* output = installedOutput();
+    return output ? *output : silence;
+}
+
+AudioOutput* SetSharedAudioOutput(AudioOutput* output)
+{
+    AudioOutput* previous = installedOutput();
+    installedOutput() = output;
+    return previous;
+}
+
+}  // namespace vx

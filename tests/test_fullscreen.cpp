@@ -1,0 +1,470 @@
+// Full-screen game windows: a 640 x 480 form shown scaled to a 1920 x 1080 screen,
+// with clicks, keys, popups and closing going through the form as in a window.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "platform/full_screen_view.h"
+#include "platform/keys.h"
+#include "platform/picture_box.h"
+#include "services/display_device.h"
+#include "services/screen_module.h"
+#include "shell/form1.h"
+#include "shell/game_form.h"
+#include "support/offscreen_screen.h"
+
+using namespace vx;
+
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+// A game window in miniature: it switches to full screen in its load step when asked,
+// as the games do, and restores the display mode on closing.
+class TestForm final : public GameForm {
+public:
+    explicit TestForm(Form1& launcher) : GameForm(launcher)
+    {
+        setWindowTitle(QStringLiteral("Test game"));
+        setAutoFillBackground(true);
+        setPalette(QPalette(QColor(0, 0xFF, 0xFF)));
+        resize(640, 480);
+        button = new QPushButton(QStringLiteral("New Game"), this);
+        button->setGeometry(100, 100, 100, 30);
+        connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+        combo = new QComboBox(this);
+        for (int i = 0; i < 10; ++i)
+            combo->addItem(QStringLiteral("Skill %1").arg(i));
+        // A black and white checkerboard, one screen pixel per square at 1x.
+        QImage checker(8, 8, QImage::Format_RGB32);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x)
+                checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+        picture = new PictureBox(this);
+        picture->move(300, 100);
+        picture->setPicture(checker, true);
+    }
+
+    bool fullScreen = true;
+    bool modeFirst = false;
+    bool refuseClose = false;
+    bool DisplayChanged = false;
+    int closeRequests = 0;
+    int clicks = 0;
+    QList<int16_t> keysDown;
+    QList<int16_t> keysUp;
+    QPushButton* button = nullptr;
+    QComboBox* combo = nullptr;
+    PictureBox* picture = nullptr;
+
+protected:
+    void Load() override
+    {
+        if (!fullScreen) {
+            SetFullScreen(false);
+            return;
+        }
+        if (!modeFirst)
+            SetFullScreen(true);
+        DisplayChanged =
+            launcher().screenModule->SetDisplayMode(640, 480, 16, 120) == QLatin1String("True");
+        if (modeFirst)
+            SetFullScreen(true);
+    }
+    bool QueryUnload() override
+    {
+        ++closeRequests;
+        if (refuseClose)
+            return false;
+        if (DisplayChanged)
+            launcher().RestoreDisplayMode();
+        return true;
+    }
+    void GameKeyDown(int16_t code) override { keysDown << code; }
+    void GameKeyUp(int16_t code) override { keysUp << code; }
+};
+
+// A display that has no modes and refuses every change.
+class RefusingDisplay final : public DisplayDevice {
+public:
+    bool EnumerateMode(int, DisplayModeRecord&) override { return false; }
+    DisplayChange TestChange(const DisplayModeRecord&) override { return DisplayChange::BadMode; }
+    DisplayChange ChangeFullScreen(const DisplayModeRecord&) override
+    {
+        return DisplayChange::BadMode;
+    }
+};
+
+// Where a point of the content lies on the screen.
+QPoint onScreen(const FullScreenView& view, QPointF contentPoint)
+{
+    return view.mapToGlobal(view.mapFromScene(contentPoint));
+}
+
+}  // namespace
+
+class TestFullScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void contentFillsTheScreenHeightCentredAtTheModesScale_data();
+    void contentFillsTheScreenHeightCentredAtTheModesScale();
+    void scaledPicturesKeepSharpPixels();
+    void clickAtTheScaledPositionReachesTheButton();
+    void keyPressReachesTheFormsKeyHandlerOnce_data();
+    void keyPressReachesTheFormsKeyHandlerOnce();
+    void popupOpensUpwardWhenItWouldRunOffTheBottom_data();
+    void popupOpensUpwardWhenItWouldRunOffTheBottom();
+    void clickInThePopupChoosesTheItemAndKeysGoOnReachingTheForm();
+    void keysInAnOpenPopupStayInThePopup();
+    void closingTheViewGoesThroughTheFormsCloseHandling_data();
+    void closingTheViewGoesThroughTheFormsCloseHandling();
+    void modeChangesWhileOpenRescaleTheView();
+    void restoreReturnsTheWindowToTheDesktopSize();
+    void withoutAModeTheFormCoversTheScreenUnscaledAtTopLeft();
+    void fullScreenOffIsAnOrdinaryWindowAndCanSwitchBack();
+
+private:
+    FullScreenView& open(TestForm& form);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<Form1> launcher_;
+};
+
+void TestFullScreen::init()
+{
+    DisplayResolution::shared().setSize({});
+    folder_ = std::make_unique<QTemporaryDir>();
+    launcher_ = std::make_unique<Form1>(SettingsStore(folder_->path()));
+    launcher_->SetEndProgram({});
+}
+
+void TestFullScreen::cleanup()
+{
+    launcher_.reset();
+    folder_.reset();
+    DisplayResolution::shared().setSize({});
+}
+
+FullScreenView& TestFullScreen::open(TestForm& form)
+{
+    form.ShowWindow();
+    FullScreenView* view = form.fullScreenView();
+    if (!view)
+        qFatal("the form has no full-screen view");
+    if (!QTest::qWaitForWindowExposed(view))
+        qWarning("the full-screen view was not exposed");
+    return *view;
+}
+
+void TestFullScreen::contentFillsTheScreenHeightCentredAtTheModesScale_data()
+{
+    QTest::addColumn<bool>("modeFirst");
+    QTest::addColumn<QSize>("mode");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPoint>("topLeft");
+
+    // 1920 x 1080 is wider than 4:3 and 5:4: bars left and right.
+    QTest::newRow("640x480, full screen asked first")
+        << false << QSize(640, 480) << 2.25 << QPoint(240, 0);
+    QTest::newRow("640x480, mode applied first")
+        << true << QSize(640, 480) << 2.25 << QPoint(240, 0);
+    QTest::newRow("800x600") << false << QSize(800, 600) << 1.8 << QPoint(240, 0);
+    QTest::newRow("1280x1024") << false << QSize(1280, 1024) << 1080.0 / 1024 << QPoint(285, 0);
+}
+
+void TestFullScreen::contentFillsTheScreenHeightCentredAtTheModesScale()
+{
+    QFETCH(bool, modeFirst);
+    QFETCH(QSize, mode);
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, topLeft);
+
+    TestForm form(*launcher_);
+    form.modeFirst = modeFirst;
+    FullScreenView& view = open(form);
+    QVERIFY(form.DisplayChanged);
+    launcher_->screenModule->SetDisplayMode(mode.width(), mode.height(), 16, 120);
+
+    QCOMPARE(view.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    QVERIFY(view.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(view.scaleFactor(), scale);
+    // The form is maximised at the mode's size.
+    QCOMPARE(form.size(), mode);
+    QCOMPARE(view.mapFromScene(QPointF(0, 0)), topLeft);
+    QCOMPARE(view.mapFromScene(QPointF(mode.width(), mode.height())),
+             QPoint(kScreenWidth - topLeft.x(), kScreenHeight - topLeft.y()));
+
+    const QImage shot = view.grab().toImage();
+    QCOMPARE(shot.size(), QSize(kScreenWidth, kScreenHeight));
+    QCOMPARE(shot.pixel(topLeft.x() / 2, kScreenHeight / 2), qRgb(0, 0, 0));
+    QCOMPARE(shot.pixel(kScreenWidth - topLeft.x() / 2, kScreenHeight / 2), qRgb(0, 0, 0));
+    QCOMPARE(shot.pixel(topLeft.x() + 4, kScreenHeight - 4), qRgb(0, 0xFF, 0xFF));
+}
+
+void TestFullScreen::scaledPicturesKeepSharpPixels()
+{
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    QTRY_VERIFY(form.picture->paintCount() > 0);
+
+    const QImage shot = view.grab().toImage();
+    const QRect area(view.mapFromScene(QPointF(300, 100)), view.mapFromScene(QPointF(308, 108)));
+    // 8 squares over 18 screen pixels: each square 2 or 3 pixels wide, none blended.
+    QCOMPARE(area.size(), QSize(19, 19));
+    int black = 0;
+    int white = 0;
+    for (int y = area.top(); y < area.bottom(); ++y) {
+        for (int x = area.left(); x < area.right(); ++x) {
+            const QRgb pixel = shot.pixel(x, y) & 0xFFFFFF;
+            QVERIFY2(pixel == 0 || pixel == 0xFFFFFF, qPrintable(QString::number(pixel, 16)));
+            (pixel == 0 ? black : white) += 1;
+        }
+    }
+    QVERIFY(black > 100);
+    QVERIFY(white > 100);
+}
+
+void TestFullScreen::clickAtTheScaledPositionReachesTheButton()
+{
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+
+    // Where the button lies in the form's own coordinates is letterbox on the screen.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(150, 115));
+    QCOMPARE(form.clicks, 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(QPointF(150, 115)));
+    QCOMPARE(form.clicks, 1);
+    // The button's far corner, scaled, is still the button.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(QPointF(199, 129)));
+    QCOMPARE(form.clicks, 2);
+}
+
+void TestFullScreen::keyPressReachesTheFormsKeyHandlerOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("letter") << int(Qt::Key_Q) << int(KeyCode::Q);
+    QTest::newRow("arrow") << int(Qt::Key_Left) << int(KeyCode::Left);
+    QTest::newRow("escape") << int(Qt::Key_Escape) << int(KeyCode::Escape);
+}
+
+void TestFullScreen::keyPressReachesTheFormsKeyHandlerOnce()
+{
+    QFETCH(int, key);
+    QFETCH(int, code);
+
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+
+    QTest::keyPress(view.windowHandle(), Qt::Key(key));
+    QCOMPARE(form.keysDown, QList<int16_t>{int16_t(code)});
+    QTest::keyRelease(view.windowHandle(), Qt::Key(key));
+    QCOMPARE(form.keysUp, QList<int16_t>{int16_t(code)});
+    QCOMPARE(form.keysDown.size(), 1);
+}
+
+void TestFullScreen::popupOpensUpwardWhenItWouldRunOffTheBottom_data()
+{
+    QTest::addColumn<int>("comboTop");
+    QTest::addColumn<bool>("upward");
+
+    QTest::newRow("near the top") << 40 << false;
+    QTest::newRow("near the bottom") << 440 << true;
+}
+
+void TestFullScreen::popupOpensUpwardWhenItWouldRunOffTheBottom()
+{
+    QFETCH(int, comboTop);
+    QFETCH(bool, upward);
+
+    TestForm form(*launcher_);
+    form.combo->setGeometry(100, comboTop, 150, 24);
+    FullScreenView& view = open(form);
+
+    form.combo->showPopup();
+    QWidget* popup = form.combo->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QGraphicsProxyWidget* item = popup->graphicsProxyWidget();
+    QVERIFY(item);
+    const QRectF shown = item->sceneBoundingRect();
+    QVERIFY(shown.bottom() <= view.sceneRect().bottom());
+    QVERIFY(shown.top() >= 0);
+    if (upward)
+        QCOMPARE(shown.bottom(), qreal(comboTop));
+    else
+        QVERIFY(shown.top() >= comboTop);
+    form.combo->hidePopup();
+}
+
+void TestFullScreen::clickInThePopupChoosesTheItemAndKeysGoOnReachingTheForm()
+{
+    TestForm form(*launcher_);
+    form.combo->setGeometry(100, 440, 150, 24);
+    FullScreenView& view = open(form);
+
+    form.combo->showPopup();
+    QWidget* popup = form.combo->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    // The popup ignores a release that comes too soon after it opened.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QAbstractItemView* list = form.combo->view();
+    const QPoint inPopup =
+        list->viewport()->mapTo(popup, list->visualRect(list->model()->index(3, 0)).center());
+    const QPointF inScene = popup->graphicsProxyWidget()->mapToScene(QPointF(inPopup));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(inScene));
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(form.combo->currentIndex(), 3);
+
+    // The popup took the keyboard while it was open; it goes back to the form once
+    // the closing has been handled.
+    QCoreApplication::processEvents();
+    QTest::keyClick(view.windowHandle(), Qt::Key_Q);
+    QCOMPARE(form.keysDown, QList<int16_t>{KeyCode::Q});
+}
+
+void TestFullScreen::keysInAnOpenPopupStayInThePopup()
+{
+    TestForm form(*launcher_);
+    form.combo->setGeometry(100, 440, 150, 24);
+    FullScreenView& view = open(form);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    form.combo->setFocus();
+
+    form.combo->showPopup();
+    QWidget* popup = form.combo->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(view.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(view.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(view.windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(form.combo->currentIndex(), 2);
+    QCOMPARE(form.keysDown, QList<int16_t>{});
+
+    QTest::keyClick(view.windowHandle(), Qt::Key_Left);
+    QCOMPARE(form.keysDown, QList<int16_t>{KeyCode::Left});
+}
+
+void TestFullScreen::closingTheViewGoesThroughTheFormsCloseHandling_data()
+{
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("accepted") << false;
+    QTest::newRow("refused") << true;
+}
+
+void TestFullScreen::closingTheViewGoesThroughTheFormsCloseHandling()
+{
+    QFETCH(bool, refuse);
+
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    form.refuseClose = refuse;
+    QSignalSpy unloads(&form, &GameForm::unloaded);
+
+    // As the close box or Alt+F4 would: through the window system.
+    view.windowHandle()->close();
+
+    QCOMPARE(form.closeRequests, 1);
+    QCOMPARE(view.isVisible(), refuse);
+    QCOMPARE(form.isVisible(), refuse);
+    QCOMPARE(form.isLoaded(), refuse);
+    QCOMPARE(unloads.size(), refuse ? 0 : 1);
+    QCOMPARE(DisplayResolution::shared().size(), refuse ? QSize(640, 480) : QSize());
+}
+
+void TestFullScreen::modeChangesWhileOpenRescaleTheView()
+{
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    QCOMPARE(view.scaleFactor(), 2.25);
+
+    QCOMPARE(launcher_->screenModule->SetDisplayMode(800, 600, 16, 120), QStringLiteral("True"));
+    QCOMPARE(view.scaleFactor(), 1.8);
+    QCOMPARE(form.size(), QSize(800, 600));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(QPointF(150, 115)));
+    QCOMPARE(form.clicks, 1);
+}
+
+void TestFullScreen::restoreReturnsTheWindowToTheDesktopSize()
+{
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    QCOMPARE(form.size(), QSize(640, 480));
+
+    launcher_->RestoreDisplayMode();
+
+    QCOMPARE(DisplayResolution::shared().size(), QSize());
+    QCOMPARE(view.scaleFactor(), 1.0);
+    QCOMPARE(form.size(), QSize(kScreenWidth, kScreenHeight));
+    QCOMPARE(view.mapFromScene(QPointF(0, 0)), QPoint(0, 0));
+    QCOMPARE(onScreen(view, QPointF(150, 115)), QPoint(150, 115));
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+}
+
+void TestFullScreen::withoutAModeTheFormCoversTheScreenUnscaledAtTopLeft()
+{
+    launcher_->SetDisplayDevice(std::make_unique<RefusingDisplay>());
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+
+    QVERIFY(!form.DisplayChanged);
+    QCOMPARE(view.geometry(), QRect(0, 0, kScreenWidth, kScreenHeight));
+    QCOMPARE(view.scaleFactor(), 1.0);
+    QCOMPARE(form.size(), QSize(kScreenWidth, kScreenHeight));
+    QCOMPARE(onScreen(view, QPointF(0, 0)), QPoint(0, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(150, 115));
+    QCOMPARE(form.clicks, 1);
+}
+
+void TestFullScreen::fullScreenOffIsAnOrdinaryWindowAndCanSwitchBack()
+{
+    TestForm form(*launcher_);
+    form.fullScreen = false;
+    form.ShowWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.fullScreenView());
+    QVERIFY(!form.graphicsProxyWidget());
+    QVERIFY(!(form.windowFlags() & Qt::FramelessWindowHint));
+    QCOMPARE(form.size(), QSize(640, 480));
+    QVERIFY(form.close());
+
+    form.fullScreen = true;
+    FullScreenView& view = open(form);
+    QCOMPARE(form.graphicsProxyWidget()->scene(), view.scene());
+    QCOMPARE(view.scaleFactor(), 2.25);
+    QVERIFY(form.close());
+    QVERIFY(!view.isVisible());
+
+    form.fullScreen = false;
+    form.ShowWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.fullScreenView());
+    QVERIFY(!form.graphicsProxyWidget());
+    QVERIFY(form.isWindow());
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(form.clicks, 1);
+}
+
+int main(int argc, char* argv[])
+{
+    const vx::test::OffscreenScreen screen(kScreenWidth, kScreenHeight);
+    QApplication app(argc, argv);
+    TestFullScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_fullscreen.moc"
