@@ -1,0 +1,396 @@
+// The launcher window: its look, the full-screen options and their store, the
+// two composed backdrops, opening games, and ending the program.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/pump.h"
+#include "services/pacing.h"
+#include "shell/form1.h"
+#include "shell/game_form.h"
+
+using namespace vx;
+
+namespace {
+
+const QString kWelcome =
+    QStringLiteral("Welcome to freeware Vexlor Pack. Choose a game from Play menu and have a fun.");
+
+// A game window that only counts what happens to it.
+class CountingGame : public GameForm {
+public:
+    explicit CountingGame(Form1& launcher) : GameForm(launcher) {}
+    int loads = 0;
+    int closeRequests = 0;
+
+protected:
+    void Load() override { ++loads; }
+    bool QueryUnload() override
+    {
+        ++closeRequests;
+        return true;
+    }
+};
+
+// A launcher on a store in its own temporary folder, whose end of program is recorded.
+struct Launcher {
+    explicit Launcher(const QMap<QString, QString>& stored = {})
+    {
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            SettingsStore(folder.path()).Write(kAppName, kSettingsSection, it.key(), it.value());
+        form = std::make_unique<Form1>(SettingsStore(folder.path()));
+        form->SetEndProgram([this] {
+            ++ends;
+            timerReleasedFirst = form->tmr == nullptr;
+        });
+    }
+    QString stored(const QString& key) const
+    {
+        return SettingsStore(folder.path()).Read(kAppName, kSettingsSection, key, QStringLiteral("missing"));
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<Form1> form;
+    int ends = 0;
+    bool timerReleasedFirst = false;
+};
+
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList list;
+    for (const QAction* action : actions) {
+        if (!action->isSeparator())
+            list << action->text().remove(QLatin1Char('&'));
+    }
+    return list;
+}
+
+QList<bool> checkMarks(const Form1& form)
+{
+    QList<bool> marks;
+    for (int i = 0; i < Form1::kGames; ++i)
+        marks << form.fsc(i)->isChecked();
+    return marks;
+}
+
+// The clouds repeated from the top-left, as the backdrops' background.
+QRgb cloudAt(const QImage& clouds, int x, int y)
+{
+    return clouds.pixel(x % clouds.width(), y % clouds.height());
+}
+
+bool inBanner(int x, int y)
+{
+    return x < 350 && y >= 321 && y < 351;
+}
+
+// The first pixel where actual differs from expected, or an empty text.
+QString firstDifference(const QImage& actual, const std::function<QRgb(int, int)>& expected)
+{
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected(x, y))
+                return QStringLiteral("(%1, %2): %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16)
+                    .arg(expected(x, y), 8, 16);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestLauncher : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetPumpHook({}); }
+
+    void windowHasItsCaptionSizeAndMenus();
+    void loadStepSetsTheSharedObjectsAndWelcomeText();
+    void clientAreaShowsTheCloudsAtTheTopLeft();
+    void emptyStoreChecksEveryFullScreenItem();
+    void storedTextSetsTheCheckMark_data();
+    void storedTextSetsTheCheckMark();
+    void optionsClickStoresTheNewStateEachTime();
+    void backdropsAre396PixelsSquareInsideA2PixelBorder();
+    void backdropAIsCloudsWithTheBanner();
+    void backdropBIsBlueTilesWithTheBannerOverClouds();
+    void playWithoutARegisteredGameDoesNothing();
+    void playCreatesAGameOnceAndShowsItAgainWithoutReloading();
+    void closingReleasesTheStopwatchAndEndsTheProgram();
+    void closeArrivingInANestedPumpEndsTheProgram();
+    void closeDuringAFrameWaitLeavesThatWaitsStopwatchWhole();
+};
+
+void TestLauncher::windowHasItsCaptionSizeAndMenus()
+{
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Vexlor Pack v1.32"));
+    QCOMPARE(form.centralWidget()->size(), QSize(245, 75));
+    QCOMPARE(form.centralWidget()->mapTo(&form, QPoint(0, 0)).y(), form.menuBar()->height());
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+
+    QCOMPARE(texts(form.menuBar()->actions()), (QStringList{"Play", "Options", "HomePage"}));
+    QVERIFY(!form.menuBar()->actions().at(2)->menu());
+    const QStringList play{"Munchola - very fast food", "Carrovan - car driving", "Bounzel - ball game",
+                           "Tallimo - collect digits and letters", "Squell - catch the squares"};
+    QCOMPARE(texts(form.menuBar()->actions().at(0)->menu()->actions()), play);
+    const QStringList options{"Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
+                              "Full Screen - Tallimo", "Full Screen - Squell"};
+    QCOMPARE(texts(form.menuBar()->actions().at(1)->menu()->actions()), options);
+    for (int i = 0; i < Form1::kGames; ++i) {
+        QCOMPARE(form.cp(i)->text(), play[i]);
+        QCOMPARE(form.fsc(i)->text(), options[i]);
+        QVERIFY(form.fsc(i)->isCheckable());
+    }
+    QVERIFY(!form.cp(5) && !form.fsc(-1));
+}
+
+void TestLauncher::loadStepSetsTheSharedObjectsAndWelcomeText()
+{
+    Launcher launcher;
+    const Form1& form = *launcher.form;
+    QVERIFY(form.tmr);
+    QVERIFY(form.tmr->ticksPerSecond > 0);
+    QCOMPARE(form.tmr->stopTicks, int64_t(0));
+    const QScreen* desktop = QGuiApplication::primaryScreen();
+    QCOMPARE(form.scrx, float(desktop->geometry().width() * desktop->devicePixelRatio()));
+    QCOMPARE(form.scry, float(desktop->geometry().height() * desktop->devicePixelRatio()));
+    QCOMPARE(form.Label1->text(), kWelcome);
+    QCOMPARE(form.Label1->geometry(), QRect(16, 16, 209, 65));
+    QVERIFY(form.Label1->wordWrap());
+    QVERIFY(form.Label1->font().bold());
+    for (const PictureBox* box : {form.Picture1, form.Picture2, form.Picture3, form.Picture4, form.Picture5})
+        QVERIFY(box->isHidden());
+    QCOMPARE(form.Picture1->surface().image().size(), QSize(350, 30));
+    QCOMPARE(form.Picture3->surface().image().size(), QSize(96, 96));
+    QCOMPARE(form.Picture5->surface().image().size(), QSize(271, 167));
+}
+
+void TestLauncher::clientAreaShowsTheCloudsAtTheTopLeft()
+{
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    form.Label1->hide();
+    const QImage shown = form.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage clouds = form.Picture5->surface().picture();
+    QCOMPARE(shown.size(), QSize(245, 75));
+    QCOMPARE(firstDifference(shown, [&](int x, int y) { return clouds.pixel(x, y); }), QString());
+}
+
+void TestLauncher::emptyStoreChecksEveryFullScreenItem()
+{
+    Launcher launcher;
+    QCOMPARE(checkMarks(*launcher.form), (QList<bool>{true, true, true, true, true}));
+    QCOMPARE(launcher.stored(QStringLiteral("FullScreen0")), QStringLiteral("missing"));
+}
+
+void TestLauncher::storedTextSetsTheCheckMark_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("True") << "True" << true;
+    QTest::newRow("FALSE") << "FALSE" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("-1") << "-1" << true;
+    QTest::newRow("yes leaves the mark") << "yes" << true;
+    QTest::newRow("empty leaves the mark") << "" << true;
+}
+
+void TestLauncher::storedTextSetsTheCheckMark()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, checked);
+    Launcher launcher({{QStringLiteral("FullScreen3"), text}});
+    QCOMPARE(checkMarks(*launcher.form), (QList<bool>{true, true, true, checked, true}));
+}
+
+void TestLauncher::optionsClickStoresTheNewStateEachTime()
+{
+    Launcher launcher({{QStringLiteral("FullScreen1"), QStringLiteral("False")}});
+    Form1& form = *launcher.form;
+    QVERIFY(!form.fsc(1)->isChecked());
+    const QStringList expected{"True", "False", "True", "False"};
+    for (int click = 0; click < 4; ++click) {
+        // Through the menu, as the player chooses the item, and through the handler.
+        if (click % 2 == 0)
+            form.fsc(1)->trigger();
+        else
+            form.OptionsClick(1);
+        QCOMPARE(form.fsc(1)->isChecked(), expected[click] == QLatin1String("True"));
+        QCOMPARE(launcher.stored(QStringLiteral("FullScreen1")), expected[click]);
+    }
+    QCOMPARE(launcher.stored(QStringLiteral("FullScreen0")), QStringLiteral("missing"));
+    form.OptionsClick(4);
+    QCOMPARE(launcher.stored(QStringLiteral("FullScreen4")), QStringLiteral("False"));
+    form.OptionsClick(7);  // no such item
+    QCOMPARE(launcher.stored(QStringLiteral("FullScreen7")), QStringLiteral("missing"));
+}
+
+void TestLauncher::backdropsAre396PixelsSquareInsideA2PixelBorder()
+{
+    Launcher launcher;
+    for (const PictureBox* box : {launcher.form->Picture2, launcher.form->Picture4}) {
+        QCOMPARE(box->geometry(), QRect(0, 0, 400, 400));
+        QCOMPARE(box->borderWidth(), 2);
+        QCOMPARE(box->surface().image().size(), QSize(396, 396));
+        QCOMPARE(box->surface().picture().size(), QSize(396, 396));
+    }
+}
+
+void TestLauncher::backdropAIsCloudsWithTheBanner()
+{
+    Launcher launcher;
+    const Form1& form = *launcher.form;
+    const QImage clouds = form.Picture5->surface().picture();
+    const QImage banner = form.Picture1->surface().picture();
+    QVERIFY(clouds.pixel(10, 10) != banner.pixel(10, 10));
+    auto expected = [&](int x, int y) {
+        return inBanner(x, y) ? banner.pixel(x, y - 321) : cloudAt(clouds, x, y);
+    };
+    // What games read is the picture; the image is what the box shows.
+    QCOMPARE(firstDifference(form.Picture2->surface().picture(), expected), QString());
+    QCOMPARE(firstDifference(form.Picture2->surface().image(), expected), QString());
+    QCOMPARE(form.Picture2->surface().image().pixel(360, 330), cloudAt(clouds, 360, 330));
+}
+
+void TestLauncher::backdropBIsBlueTilesWithTheBannerOverClouds()
+{
+    Launcher launcher;
+    const Form1& form = *launcher.form;
+    const QImage clouds = form.Picture5->surface().picture();
+    const QImage tile = form.Picture3->surface().picture();
+    const QImage banner = form.Picture1->surface().picture();
+    QVERIFY(tile.pixel(50, 50) != clouds.pixel(50, 50));
+    auto expected = [&](int x, int y) {
+        if (inBanner(x, y))
+            return banner.pixel(x, y - 321);
+        if (x < 384 && y < 384)
+            return tile.pixel(x % 96, y % 96);
+        return cloudAt(clouds, x, y);
+    };
+    QCOMPARE(firstDifference(form.Picture4->surface().picture(), expected), QString());
+    QCOMPARE(form.Picture4->surface().image(), form.Picture4->surface().picture());
+}
+
+void TestLauncher::playWithoutARegisteredGameDoesNothing()
+{
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    for (int index : {0, 2, 4, -1, 5})
+        form.PlayClick(index);
+    form.cp(3)->trigger();
+    for (int index = 0; index < Form1::kGames; ++index)
+        QVERIFY(!form.Game(index));
+    QCOMPARE(launcher.ends, 0);
+}
+
+void TestLauncher::playCreatesAGameOnceAndShowsItAgainWithoutReloading()
+{
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    int created = 0;
+    form.RegisterGame(3, [&](Form1& owner) {
+        ++created;
+        return std::make_unique<CountingGame>(owner);
+    });
+    const QImage icon = form.icon().pixmap(32).toImage();
+    QVERIFY(!icon.isNull());
+
+    form.cp(3)->trigger();
+    auto* game = static_cast<CountingGame*>(form.Game(3));
+    QVERIFY(game);
+    QVERIFY(game->isVisible());
+    QCOMPARE(game->loads, 1);
+    QCOMPARE(game->windowIcon().pixmap(32).toImage(), icon);
+
+    // Chosen again while open: the same window in front, its icon set again, no load.
+    game->setWindowIcon(QIcon());
+    form.PlayClick(3);
+    QCOMPARE(form.Game(3), game);
+    QCOMPARE(game->loads, 1);
+    QCOMPARE(game->windowIcon().pixmap(32).toImage(), icon);
+
+    // Closed, it is unloaded: the next showing loads the same window again.
+    QVERIFY(game->close());
+    QVERIFY(!game->isVisible());
+    form.PlayClick(3);
+    QCOMPARE(form.Game(3), game);
+    QVERIFY(game->isVisible());
+    QCOMPARE(game->loads, 2);
+    QCOMPARE(created, 1);
+}
+
+void TestLauncher::closingReleasesTheStopwatchAndEndsTheProgram()
+{
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    form.RegisterGame(0, [](Form1& owner) { return std::make_unique<CountingGame>(owner); });
+    form.show();
+    form.PlayClick(0);
+    auto* game = static_cast<CountingGame*>(form.Game(0));
+    QVERIFY(form.tmr);
+    form.close();
+    QCOMPARE(launcher.ends, 1);
+    QVERIFY(launcher.timerReleasedFirst);
+    QVERIFY(!form.tmr);
+    // The game's own close handling never runs.
+    QCOMPARE(game->closeRequests, 0);
+}
+
+void TestLauncher::closeArrivingInANestedPumpEndsTheProgram()
+{
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    int depth = 0;
+    int endsSeenInside = -1;
+    // A game loop pumps; inside that pump a second loop pumps, and the close
+    // request arrives there.
+    SetPumpHook([&] {
+        if (++depth == 1) {
+            QMetaObject::invokeMethod(&form, &QWidget::close, Qt::QueuedConnection);
+            PumpEvents();
+            endsSeenInside = launcher.ends;
+        }
+    });
+    PumpEvents();
+    QCOMPARE(endsSeenInside, 1);
+    QCOMPARE(launcher.ends, 1);
+    QVERIFY(!form.tmr);
+}
+
+void TestLauncher::closeDuringAFrameWaitLeavesThatWaitsStopwatchWhole()
+{
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    int pumps = 0;
+    SetPumpHook([&] {
+        if (++pumps == 1)
+            form.close();
+    });
+    // With the program's end replaced, the wait reads its stopwatch on after the
+    // close that its first pump ran (checked under ASan).
+    PerformanceTimer& tmr = *form.tmr;
+    tmr.StartTimer();
+    WaitMicroseconds(tmr, 20000);
+    QCOMPARE(launcher.ends, 1);
+    QVERIFY(!form.tmr);
+}
+
+QTEST_MAIN(TestLauncher)
+#include "test_launcher.moc"

@@ -1,0 +1,87 @@
+// Picture boxes: the drawable area inside the border, and refreshes that show
+// the surface without piling up repaints.
+
+#include <QtTest>
+
+#include "platform/picture_box.h"
+
+using namespace vx;
+
+class TestPictureBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawableAreaLiesInsideTheBorder_data();
+    void drawableAreaLiesInsideTheBorder();
+    void refreshesBeforeAPaintShowOnce();
+    void refreshOfAHiddenBoxReturnsAndShowsLater();
+};
+
+void TestPictureBox::drawableAreaLiesInsideTheBorder_data()
+{
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<int>("inset");
+    QTest::newRow("no border") << false << 0;
+    QTest::newRow("single border") << true << 2;
+}
+
+void TestPictureBox::drawableAreaLiesInsideTheBorder()
+{
+    QFETCH(bool, border);
+    QFETCH(int, inset);
+    PictureBox box;
+    box.setBorder(border);
+    box.setBoxSize(40, 30);
+    QCOMPARE(box.size(), QSize(40, 30));
+    QCOMPARE(box.surface().image().size(), QSize(40 - 2 * inset, 30 - 2 * inset));
+    QImage& image = box.surface().mutableImage();
+    image.fill(0xFF102030);
+    image.setPixel(0, 0, 0xFFAA0000);
+    image.setPixel(image.width() - 1, image.height() - 1, 0xFF00AA00);
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(inset, inset), 0xFFAA0000);
+    QCOMPARE(shown.pixel(39 - inset, 29 - inset), 0xFF00AA00);
+    if (inset > 0) {
+        QVERIFY(shown.pixel(0, 0) != 0xFFAA0000);
+        QVERIFY(shown.pixel(39, 29) != 0xFF00AA00);
+    }
+}
+
+void TestPictureBox::refreshesBeforeAPaintShowOnce()
+{
+    PictureBox box;
+    box.setBoxSize(20, 20);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(box.paintCount() > 0);
+    QTest::qWait(50);
+    const int before = box.paintCount();
+    for (int i = 0; i < 100; ++i) {
+        box.surface().mutableImage().fill(0xFF000000 + i);
+        box.Refresh();
+    }
+    QTRY_COMPARE(box.paintCount(), before + 1);
+    QTest::qWait(50);
+    QCOMPARE(box.paintCount(), before + 1);
+    QCOMPARE(box.grab().toImage().pixel(5, 5), 0xFF000000u + 99);
+}
+
+void TestPictureBox::refreshOfAHiddenBoxReturnsAndShowsLater()
+{
+    PictureBox box;
+    box.setBoxSize(20, 20);
+    box.surface().mutableImage().fill(0xFF445566);
+    box.Refresh();
+    box.Refresh();
+    QCOMPARE(box.paintCount(), 0);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(box.paintCount() > 0);
+    box.surface().mutableImage().fill(0xFF778899);
+    const int shown = box.paintCount();
+    box.Refresh();
+    QTRY_VERIFY(box.paintCount() > shown);
+}
+
+QTEST_MAIN(TestPictureBox)
+#include "test_picture_box.moc"

@@ -1,0 +1,80 @@
+// The games' random source: uniform values in [0, 1), seeded or scripted.
+
+#include <QtTest>
+
+#include "platform/random.h"
+
+using namespace vx;
+
+class TestRandom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameSeedGivesTheSameValuesInRange();
+    void queuedValuesComeFirstInOrder();
+    void belowIsTheIntegerPartOfNTimesTheValue_data();
+    void belowIsTheIntegerPartOfNTimesTheValue();
+};
+
+void TestRandom::sameSeedGivesTheSameValuesInRange()
+{
+    Random first;
+    Random second;
+    first.Seed(42);
+    second.Seed(42);
+    QList<double> values;
+    for (int i = 0; i < 1000; ++i) {
+        const double value = first.Next();
+        QCOMPARE(second.Next(), value);
+        QVERIFY2(value >= 0.0 && value < 1.0, qPrintable(QString::number(value)));
+        values << value;
+    }
+    second.Seed(43);
+    QVERIFY(second.Next() != values.first());
+    // All ten tenths are hit: the values are spread, not stuck.
+    QSet<int> tenths;
+    for (double value : values)
+        tenths << int(value * 10);
+    QCOMPARE(tenths.size(), 10);
+}
+
+void TestRandom::queuedValuesComeFirstInOrder()
+{
+    Random random;
+    random.Seed(7);
+    Random reference;
+    reference.Seed(7);
+    random.Queue({0.25, 0.5});
+    random.Queue({0.75});
+    QCOMPARE(random.Next(), 0.25);
+    QCOMPARE(random.Next(), 0.5);
+    QCOMPARE(random.Next(), 0.75);
+    QCOMPARE(random.Next(), reference.Next());
+    random.Queue({0.1});
+    random.ClearQueue();
+    QCOMPARE(random.Next(), reference.Next());
+}
+
+void TestRandom::belowIsTheIntegerPartOfNTimesTheValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("zero") << 0.0 << 30 << 0;
+    QTest::newRow("just below a step") << 0.0999999 << 10 << 0;
+    QTest::newRow("on a step") << 0.1 << 10 << 1;
+    QTest::newRow("largest value") << 0.9999999999 << 30 << 29;
+}
+
+void TestRandom::belowIsTheIntegerPartOfNTimesTheValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, n);
+    QFETCH(int, expected);
+    Random random;
+    random.Queue({value});
+    QCOMPARE(random.Below(n), expected);
+}
+
+QTEST_MAIN(TestRandom)
+#include "test_random.moc"

@@ -1,0 +1,310 @@
+// The settings store: text values in a per-user INI file, written through at
+// once, and the conversions the callers read them with.
+
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include "shell/settings_store.h"
+
+using namespace vx;
+
+namespace {
+
+QString read(const SettingsStore& store, const QString& key, const QString& fallback = QStringLiteral("default"))
+{
+    return store.Read(kAppName, kSettingsSection, key, fallback);
+}
+
+bool write(const SettingsStore& store, const QString& key, const QString& text)
+{
+    return store.Write(kAppName, kSettingsSection, key, text);
+}
+
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray garbage(int size)
+{
+    QRandomGenerator random(99);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+// While it lives, file accesses of this thread are checked as user and group "nobody";
+// a superuser's file-access capabilities go with its file-system user id.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(bool active) : active_(active && geteuid() == 0)
+    {
+        if (active_) {
+            setfsgid(kNobody);
+            setfsuid(kNobody);
+        }
+    }
+    ~AsOrdinaryUser()
+    {
+        if (active_) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    static constexpr unsigned kNobody = 65534;
+    bool active_;
+};
+
+}  // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void userStoreIsTheApplicationsIniFile();
+    void missingKeyReadsAsTheDefault();
+    void eachWriteIsOnDiskWhenItReturns();
+    void writeReplacesOneKeyAndKeepsTheOthers();
+    void toBoolConvertsWordsAndNumbers_data();
+    void toBoolConvertsWordsAndNumbers();
+    void toInt16RoundsHalvesToEvenWithin16Bits_data();
+    void toInt16RoundsHalvesToEvenWithin16Bits();
+    void storedFilesOfEveryKindReadSafely_data();
+    void storedFilesOfEveryKindReadSafely();
+    void unwritableStoresFailWithoutLosingValues_data();
+    void unwritableStoresFailWithoutLosingValues();
+};
+
+void TestSettingsStore::userStoreIsTheApplicationsIniFile()
+{
+    const QSettings user(QSettings::IniFormat, QSettings::UserScope, kAppName, kAppName);
+    QCOMPARE(SettingsStore().FilePath(kAppName), user.fileName());
+}
+
+void TestSettingsStore::missingKeyReadsAsTheDefault()
+{
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    QCOMPARE(read(store, QStringLiteral("FullScreen0"), SettingsStore::FromBool(true)),
+             QStringLiteral("True"));
+    QCOMPARE(read(store, QStringLiteral("Speed"), QString::number(401)), QStringLiteral("401"));
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+    QCOMPARE(read(store, QStringLiteral("Hiscore1"), QStringLiteral("0")), QStringLiteral("0"));
+}
+
+void TestSettingsStore::eachWriteIsOnDiskWhenItReturns()
+{
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    QVERIFY(write(store, QStringLiteral("FullScreen2"), SettingsStore::FromBool(false)));
+    // Another store, and QSettings itself, see it without anything being closed.
+    QCOMPARE(read(SettingsStore(folder.path()), QStringLiteral("FullScreen2")), QStringLiteral("False"));
+    QSettings direct(store.FilePath(kAppName), QSettings::IniFormat);
+    QCOMPARE(direct.value(QStringLiteral("Settings/FullScreen2")).toString(), QStringLiteral("False"));
+    QVERIFY(fileBytes(store.FilePath(kAppName)).contains("[Settings]\nFullScreen2=False\n"));
+    QCOMPARE(SettingsStore::FromBool(true), QStringLiteral("True"));
+}
+
+void TestSettingsStore::writeReplacesOneKeyAndKeepsTheOthers()
+{
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    QVERIFY(write(store, QStringLiteral("Hiscore1"), QStringLiteral("120")));
+    QVERIFY(write(store, QStringLiteral("Hiscore2"), QStringLiteral("7")));
+    QVERIFY(write(store, QStringLiteral("FullScreen0"), QStringLiteral("False")));
+    QVERIFY(write(store, QStringLiteral("FullScreen0"), QStringLiteral("True")));
+    QVERIFY(write(store, QStringLiteral("Hiscore1"), QStringLiteral("-3")));
+    QCOMPARE(read(store, QStringLiteral("FullScreen0")), QStringLiteral("True"));
+    QCOMPARE(read(store, QStringLiteral("Hiscore1")), QStringLiteral("-3"));
+    QCOMPARE(read(store, QStringLiteral("Hiscore2")), QStringLiteral("7"));
+    // Texts that mean something to the INI format come back as they were written.
+    for (const QString& text : {QStringLiteral("1, 2"), QStringLiteral("@Variant(x)"),
+                               QStringLiteral("a;b=c"), QStringLiteral(" spaced ")}) {
+        QVERIFY(write(store, QStringLiteral("Speed"), text));
+        QCOMPARE(read(store, QStringLiteral("Speed")), text);
+    }
+}
+
+void TestSettingsStore::toBoolConvertsWordsAndNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");  // -1 fails
+    QTest::newRow("True") << "True" << 1;
+    QTest::newRow("False") << "False" << 0;
+    QTest::newRow("false") << "false" << 0;
+    QTest::newRow("TRUE") << "TRUE" << 1;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("-1") << "-1" << 1;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("0.5") << "0.5" << 1;
+    QTest::newRow("yes") << "yes" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("Truth") << "Truth" << -1;
+}
+
+void TestSettingsStore::toBoolConvertsWordsAndNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const std::optional<bool> value = SettingsStore::ToBool(text);
+    QCOMPARE(value.has_value(), expected >= 0);
+    if (value)
+        QCOMPARE(int(*value), expected);
+}
+
+void TestSettingsStore::toInt16RoundsHalvesToEvenWithin16Bits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("250") << "250" << true << 250;
+    QTest::newRow("2.5 to even below") << "2.5" << true << 2;
+    QTest::newRow("3.5 to even above") << "3.5" << true << 4;
+    QTest::newRow("2.51") << "2.51" << true << 3;
+    QTest::newRow("-2.5") << "-2.5" << true << -2;
+    QTest::newRow("-1") << "-1" << true << -1;
+    QTest::newRow("32767") << "32767" << true << 32767;
+    QTest::newRow("-32768") << "-32768" << true << -32768;
+    QTest::newRow("32768") << "32768" << false << 0;
+    QTest::newRow("32767.5 rounds out of range") << "32767.5" << false << 0;
+    QTest::newRow("-32769") << "-32769" << false << 0;
+    QTest::newRow("abc") << "abc" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+}
+
+void TestSettingsStore::toInt16RoundsHalvesToEvenWithin16Bits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(int, expected);
+    const std::optional<int16_t> value = SettingsStore::ToInt16(text);
+    QCOMPARE(value.has_value(), converts);
+    if (value)
+        QCOMPARE(int(*value), expected);
+}
+
+void TestSettingsStore::storedFilesOfEveryKindReadSafely_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("fullScreen0");  // what Read gives for FullScreen0
+    QTest::addColumn<int>("asBool");           // -1 does not convert
+    QTest::addColumn<bool>("keepsSpeed");      // Speed=250 survives a write to another key
+
+    const QByteArray speed = "[Settings]\nSpeed=250\n";
+    auto stored = [&](const QByteArray& value) { return speed + "FullScreen0=" + value + "\n"; };
+    const QByteArray megabyte(1 << 20, 'x');
+    QTest::newRow("True") << stored("True") << "True" << 1 << true;
+    QTest::newRow("yes") << stored("yes") << "yes" << -1 << true;
+    QTest::newRow("1") << stored("1") << "1" << 1 << true;
+    QTest::newRow("-1") << stored("-1") << "-1" << 1 << true;
+    QTest::newRow("0") << stored("0") << "0" << 0 << true;
+    QTest::newRow("TRUE") << stored("TRUE") << "TRUE" << 1 << true;
+    QTest::newRow("out of 16 bits") << stored("70000") << "70000" << 1 << true;
+    QTest::newRow("a megabyte") << stored(megabyte) << QString::fromLatin1(megabyte) << -1 << true;
+    QTest::newRow("empty value") << stored("") << "" << -1 << true;
+    QTest::newRow("empty file") << QByteArray() << "default" << -1 << false;
+    QTest::newRow("garbage bytes") << garbage(4096) << "default" << -1 << false;
+    QTest::newRow("garbage, then the keys")
+        << garbage(4096) + "\n" + stored("False") << "False" << 0 << true;
+    QTest::newRow("keys, then garbage") << stored("False") + garbage(4096) << "False" << 0 << true;
+}
+
+void TestSettingsStore::storedFilesOfEveryKindReadSafely()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, fullScreen0);
+    QFETCH(int, asBool);
+    QFETCH(bool, keepsSpeed);
+
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    putFile(store.FilePath(kAppName), content);
+    const QString text = read(store, QStringLiteral("FullScreen0"));
+    QCOMPARE(text, fullScreen0);
+    const std::optional<bool> value = SettingsStore::ToBool(text);
+    QCOMPARE(value.has_value() ? int(*value) : -1, asBool);
+
+    QVERIFY(write(store, QStringLiteral("FullScreen3"), QStringLiteral("False")));
+    QVERIFY(fileBytes(store.FilePath(kAppName)).contains("FullScreen3=False"));
+    QCOMPARE(read(store, QStringLiteral("FullScreen3")), QStringLiteral("False"));
+    QCOMPARE(read(store, QStringLiteral("FullScreen0")), fullScreen0);
+    if (keepsSpeed)
+        QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("250"));
+}
+
+void TestSettingsStore::unwritableStoresFailWithoutLosingValues_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("read-only file") << 0;
+    QTest::newRow("folder under a regular file") << 1;
+    QTest::newRow("file that is a folder") << 2;
+}
+
+void TestSettingsStore::unwritableStoresFailWithoutLosingValues()
+{
+    QFETCH(int, kind);
+    QTemporaryDir root;
+    QString folder = root.path();
+    QString path = SettingsStore(folder).FilePath(kAppName);
+    switch (kind) {
+    case 0:
+        putFile(path, "[Settings]\nFullScreen1=False\n");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+        break;
+    case 1:
+        putFile(root.filePath(QStringLiteral("plain")), "not a folder");
+        folder = root.filePath(QStringLiteral("plain/inside"));
+        path = SettingsStore(folder).FilePath(kAppName);
+        break;
+    case 2: QVERIFY(QDir().mkpath(path)); break;
+    }
+    // Writable again afterwards, so that the temporary folder can be removed.
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(QFileInfo(path).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    const QByteArray before = fileBytes(path);
+    const SettingsStore store(folder);
+    // The superuser passes every permission check; for the read-only file this
+    // thread's file accesses run as an ordinary user instead.
+    const AsOrdinaryUser user(kind == 0);
+
+    // A changed key and a new one: neither reads back, and what was stored stays.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QVERIFY(!write(store, QStringLiteral("FullScreen1"), QStringLiteral("True")));
+        QVERIFY(!write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(read(store, QStringLiteral("FullScreen1")),
+                 kind == 0 ? QStringLiteral("False") : QStringLiteral("default"));
+        QCOMPARE(read(store, QStringLiteral("Speed"), QStringLiteral("401")), QStringLiteral("401"));
+    }
+}
+
+QTEST_MAIN(TestSettingsStore)
+#include "test_settings_store.moc"

@@ -1,0 +1,396 @@
+// The stopwatch and the frame wait, on a counter that moves only when told to.
+
+#include <QtTest>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/pump.h"
+#include "services/pacing.h"
+#include "services/performance_timer.h"
+#include "support/fake_counter.h"
+
+using namespace vx;
+using vx::test::FakeCounter;
+
+namespace {
+
+// Calibration pairs alternately `first` and `second` ticks apart.
+class AlternatingCounter final : public CounterSource {
+public:
+    AlternatingCounter(int64_t first, int64_t second) : costs_{first, second} {}
+    int reads = 0;
+
+    bool Frequency(int64_t& ticksPerSecond) override
+    {
+        ticksPerSecond = 1'000'000;
+        return true;
+    }
+    bool Read(int64_t& ticks) override
+    {
+        ticks = now_;
+        now_ += reads % 2 == 0 ? costs_[(reads / 2) % 2] : 17;
+        ++reads;
+        return true;
+    }
+    void Sleep(std::chrono::nanoseconds) override {}
+
+private:
+    int64_t now_ = 5000;
+    int64_t costs_[2];
+};
+
+// The fake counter, with a record of where each sleep started and how long it was.
+class SleepLog final : public CounterSource {
+public:
+    FakeCounter fake;
+    struct Entry {
+        int64_t at, ticks;
+    };
+    std::vector<Entry> sleeps;
+
+    bool Frequency(int64_t& ticksPerSecond) override { return fake.Frequency(ticksPerSecond); }
+    bool Read(int64_t& ticks) override { return fake.Read(ticks); }
+    void Sleep(std::chrono::nanoseconds duration) override
+    {
+        const int64_t before = fake.now;
+        fake.Sleep(duration);
+        sleeps.push_back({before, fake.now - before});
+    }
+};
+
+// Fake time each pump takes (handling the pending events), in microseconds.
+constexpr int64_t kPumpCost = 10;
+constexpr int64_t kLongestPumpGap = 2000;
+constexpr int64_t kSpin = 200;
+
+bool sameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+class TestStopwatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetPumpHook({}); }
+
+    void halvesRoundToEven_data();
+    void halvesRoundToEven();
+    void creationCalibratesTheReadCost_data();
+    void creationCalibratesTheReadCost();
+    void timeElapsedIsEmptyUntilAStop();
+    void stoppingAgainMeasuresLongerFromTheSameStart();
+    void stopWithoutStartMeasuresFromZero();
+    void timeElapsedTakesTheReadCostOffThenScales_data();
+    void timeElapsedTakesTheReadCostOffThenScales();
+    void counterThatFailsGivesNoTime();
+
+    void waitFillsTheFrameWithShortSleepsBetweenPumps_data();
+    void waitFillsTheFrameWithShortSleepsBetweenPumps();
+    void waitRunsEventsPostedWhileItWaits();
+    void waitMeasuresFromAStartMadeInsideItsPump();
+    void waitWithoutAStartReturnsAfterOnePump();
+    void waitOnACounterThatFailsReturns();
+};
+
+void TestStopwatch::halvesRoundToEven_data()
+{
+    QTest::addColumn<qint64>("a");
+    QTest::addColumn<qint64>("b");
+    QTest::addColumn<qint64>("quotient");
+    QTest::newRow("1.5") << qint64(1500) << qint64(1000) << qint64(2);
+    QTest::newRow("2.5") << qint64(2500) << qint64(1000) << qint64(2);
+    QTest::newRow("0.5") << qint64(500) << qint64(1000) << qint64(0);
+    QTest::newRow("1.499") << qint64(1499) << qint64(1000) << qint64(1);
+    QTest::newRow("2.501") << qint64(2501) << qint64(1000) << qint64(3);
+    QTest::newRow("-1.5") << qint64(-1500) << qint64(1000) << qint64(-2);
+    QTest::newRow("-2.5") << qint64(-2500) << qint64(1000) << qint64(-2);
+    QTest::newRow("-0.4") << qint64(-400) << qint64(1000) << qint64(0);
+}
+
+void TestStopwatch::halvesRoundToEven()
+{
+    QFETCH(qint64, a);
+    QFETCH(qint64, b);
+    QFETCH(qint64, quotient);
+    QCOMPARE(qint64(DivideRoundHalfEven(a, b)), quotient);
+}
+
+void TestStopwatch::creationCalibratesTheReadCost_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<qint64>("readCost");
+    QTest::newRow("sum 1500 over 1000 pairs") << 1 << 2 << qint64(2);
+    QTest::newRow("sum 2500") << 2 << 3 << qint64(2);
+    QTest::newRow("sum 3500") << 3 << 4 << qint64(4);
+    QTest::newRow("sum 500") << 0 << 1 << qint64(0);
+    QTest::newRow("sum 5000") << 5 << 5 << qint64(5);
+}
+
+void TestStopwatch::creationCalibratesTheReadCost()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(qint64, readCost);
+    AlternatingCounter counter(first, second);
+    const PerformanceTimer tmr(counter);
+    QCOMPARE(qint64(tmr.readCost), readCost);
+    QCOMPARE(counter.reads, 2000);
+    QCOMPARE(qint64(tmr.ticksPerSecond), qint64(1'000'000));
+    QCOMPARE(qint64(tmr.startTicks), qint64(0));
+    QCOMPARE(qint64(tmr.stopTicks), qint64(0));
+}
+
+void TestStopwatch::timeElapsedIsEmptyUntilAStop()
+{
+    FakeCounter fake;
+    PerformanceTimer tmr(fake);
+    QVERIFY(!tmr.TimeElapsed(1000).has_value());
+    fake.AdvanceMicroseconds(500);
+    tmr.StopTimer();
+    QVERIFY(tmr.TimeElapsed(1000).has_value());
+    tmr.StartTimer();
+    QCOMPARE(qint64(tmr.stopTicks), qint64(0));
+    QVERIFY(!tmr.TimeElapsed(1000).has_value());
+    QCOMPARE(ElapsedOrZero(tmr.TimeElapsed(1000000)), 0.0);
+}
+
+void TestStopwatch::stoppingAgainMeasuresLongerFromTheSameStart()
+{
+    FakeCounter fake;
+    PerformanceTimer tmr(fake);
+    tmr.StartTimer();
+    const int64_t start = tmr.startTicks;
+    fake.AdvanceMicroseconds(300);
+    tmr.StopTimer();
+    const double first = *tmr.TimeElapsed(1000000);
+    fake.AdvanceMicroseconds(450);
+    tmr.StopTimer();
+    const double second = *tmr.TimeElapsed(1000000);
+    QCOMPARE(first, 300.0);
+    QCOMPARE(second, 750.0);
+    QCOMPARE(qint64(tmr.startTicks), qint64(start));
+}
+
+void TestStopwatch::stopWithoutStartMeasuresFromZero()
+{
+    FakeCounter fake;
+    fake.now = 3'250'000;
+    PerformanceTimer tmr(fake);
+    tmr.StopTimer();
+    QCOMPARE(*tmr.TimeElapsed(1000), 3250.0);
+}
+
+void TestStopwatch::timeElapsedTakesTheReadCostOffThenScales_data()
+{
+    QTest::addColumn<qint64>("frequency");
+    QTest::addColumn<qint64>("readCost");
+    QTest::addColumn<qint64>("interval");  // ticks between the start and the stop reading
+    QTest::addColumn<int>("accuracy");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("one second in milliseconds")
+        << qint64(1'000'000) << qint64(2) << qint64(1'000'002) << 1000 << 1000.0;
+    QTest::newRow("microseconds") << qint64(1'000'000) << qint64(3) << qint64(1503) << 1'000'000
+                                  << 1500.0;
+    QTest::newRow("fraction of a millisecond")
+        << qint64(1'000'000'000) << qint64(0) << qint64(2'500'000) << 1000 << 2.5;
+    QTest::newRow("longer than 32 bits of ticks")
+        << qint64(1'000'000'000) << qint64(0) << qint64(5'000'000'000) << 1000 << 5000.0;
+    QTest::newRow("shorter than the read cost is negative")
+        << qint64(1'000'000) << qint64(2) << qint64(1) << 1'000'000 << -1.0;
+    QTest::newRow("divided first, then multiplied")
+        << qint64(10) << qint64(0) << qint64(1) << 3 << (1.0 / 10.0) * 3.0;
+}
+
+void TestStopwatch::timeElapsedTakesTheReadCostOffThenScales()
+{
+    QFETCH(qint64, frequency);
+    QFETCH(qint64, readCost);
+    QFETCH(qint64, interval);
+    QFETCH(int, accuracy);
+    QFETCH(double, expected);
+
+    FakeCounter fake;
+    fake.frequency = frequency;
+    fake.perRead = readCost;
+    PerformanceTimer tmr(fake);
+    QCOMPARE(qint64(tmr.readCost), readCost);
+    fake.perRead = 0;
+    tmr.StartTimer();
+    fake.now += interval;
+    tmr.StopTimer();
+    const double elapsed = *tmr.TimeElapsed(accuracy);
+    QCOMPARE(elapsed, expected);
+    QVERIFY2(sameDouble(elapsed, expected), qPrintable(QString::number(elapsed, 'g', 17)));
+}
+
+void TestStopwatch::counterThatFailsGivesNoTime()
+{
+    FakeCounter fake;
+    fake.hasCounter = false;
+    fake.frequency = 1'000'000;
+    PerformanceTimer tmr(fake);
+    QCOMPARE(qint64(tmr.ticksPerSecond), qint64(10000));
+    QCOMPARE(qint64(tmr.readCost), qint64(0));
+    QVERIFY(!tmr.Supported());
+    tmr.StartTimer();
+    fake.AdvanceMicroseconds(1000);
+    tmr.StopTimer();
+    QCOMPARE(qint64(tmr.startTicks), qint64(0));
+    QCOMPARE(qint64(tmr.stopTicks), qint64(0));
+    QVERIFY(!tmr.TimeElapsed(1000).has_value());
+
+    FakeCounter working;
+    working.perRead = 1;
+    PerformanceTimer other(working);
+    const PerformanceTimer before = other;
+    QVERIFY(other.Supported());
+    QCOMPARE(qint64(other.startTicks), qint64(before.startTicks));
+    QCOMPARE(qint64(other.stopTicks), qint64(before.stopTicks));
+}
+
+void TestStopwatch::waitFillsTheFrameWithShortSleepsBetweenPumps_data()
+{
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<qint64>("workDone");  // microseconds since StartTimer when the wait is called
+    QTest::newRow("25 ms frame, 10 ms of work") << qint64(25000) << qint64(10000);
+    QTest::newRow("7 ms frame, no work") << qint64(7000) << qint64(0);
+    QTest::newRow("120 ms frame") << qint64(120000) << qint64(3000);
+    QTest::newRow("just over the spin") << qint64(2210) << qint64(2000);
+    QTest::newRow("within the spin") << qint64(7000) << qint64(6900);
+    QTest::newRow("work took the whole frame") << qint64(25000) << qint64(25000);
+    QTest::newRow("work overran the frame") << qint64(25000) << qint64(30000);
+}
+
+void TestStopwatch::waitFillsTheFrameWithShortSleepsBetweenPumps()
+{
+    QFETCH(qint64, n);
+    QFETCH(qint64, workDone);
+    SleepLog counter;
+    PerformanceTimer tmr(counter);
+    FakeCounter& fake = counter.fake;
+    std::vector<int64_t> pumps;
+    SetPumpHook([&] {
+        pumps.push_back(fake.now);
+        fake.AdvanceMicroseconds(kPumpCost);
+    });
+
+    tmr.StartTimer();
+    const int64_t frameStart = fake.now;
+    const int64_t frameEnd = frameStart + n;
+    fake.AdvanceMicroseconds(workDone);
+    const int64_t called = fake.now;
+    WaitMicroseconds(tmr, double(n));
+
+    QVERIFY(!pumps.empty());
+    QCOMPARE(pumps.front(), called);
+    if (workDone >= n) {
+        QCOMPARE(pumps.size(), size_t(1));
+        QVERIFY(counter.sleeps.empty());
+        return;
+    }
+    // Ends as soon as the frame has lasted n: the last pump is the one that crossed it.
+    QVERIFY2(fake.now >= frameEnd, qPrintable(QString::number(fake.now - frameEnd)));
+    QVERIFY2(fake.now <= frameEnd + kPumpCost, qPrintable(QString::number(fake.now - frameEnd)));
+    for (size_t i = 1; i < pumps.size(); ++i)
+        QVERIFY2(pumps[i] - pumps[i - 1] <= kLongestPumpGap + kPumpCost, qPrintable(QString::number(i)));
+    int64_t slept = 0;
+    for (const auto& sleep : counter.sleeps) {
+        QVERIFY2(sleep.at + sleep.ticks <= frameEnd - kSpin,
+                 qPrintable(QStringLiteral("sleep of %1 at %2").arg(sleep.ticks).arg(sleep.at - frameStart)));
+        QVERIFY(sleep.ticks > 0 && sleep.ticks <= kLongestPumpGap);
+        slept += sleep.ticks;
+    }
+    // Sleeping covers the wait but for the last moments and the pumps' own time.
+    const int64_t pumpTime = int64_t(pumps.size()) * kPumpCost;
+    QVERIFY2(slept >= (n - workDone) - kSpin - pumpTime,
+             qPrintable(QStringLiteral("slept %1 of %2").arg(slept).arg(n - workDone)));
+}
+
+void TestStopwatch::waitRunsEventsPostedWhileItWaits()
+{
+    FakeCounter fake;
+    PerformanceTimer tmr(fake);
+    int64_t posted = -1;
+    int64_t handled = -1;
+    bool pendingBeforeTheWait = false;
+    QMetaObject::invokeMethod(this, [&] { pendingBeforeTheWait = true; }, Qt::QueuedConnection);
+    SetPumpHook([&] {
+        fake.AdvanceMicroseconds(kPumpCost);
+        if (posted < 0 && fake.now >= tmr.startTicks + 5000) {
+            posted = fake.now;
+            QMetaObject::invokeMethod(this, [&] { handled = fake.now; }, Qt::QueuedConnection);
+        }
+    });
+    tmr.StartTimer();
+    WaitMicroseconds(tmr, 25000);
+    QVERIFY(pendingBeforeTheWait);
+    QVERIFY(posted > 0);
+    QVERIFY(handled >= posted);
+    QVERIFY2(handled - posted <= kLongestPumpGap + kPumpCost, qPrintable(QString::number(handled - posted)));
+}
+
+void TestStopwatch::waitMeasuresFromAStartMadeInsideItsPump()
+{
+    FakeCounter fake;
+    PerformanceTimer tmr(fake);
+    int pumps = 0;
+    int64_t innerStart = -1;
+    int64_t innerEnd = -1;
+    SetPumpHook([&] {
+        fake.AdvanceMicroseconds(kPumpCost);
+        // Another window's loop starts a frame of its own inside this wait's pump.
+        if (++pumps == 5) {
+            tmr.StartTimer();
+            innerStart = tmr.startTicks;
+            WaitMicroseconds(tmr, 7000);
+            innerEnd = fake.now;
+        }
+    });
+    tmr.StartTimer();
+    const int64_t outerStart = fake.now;
+    WaitMicroseconds(tmr, 25000);
+    QVERIFY(innerStart > outerStart);
+    QVERIFY(innerEnd >= innerStart + 7000);
+    QVERIFY2(fake.now >= innerStart + 25000, qPrintable(QString::number(fake.now - innerStart)));
+    QVERIFY(fake.now <= innerStart + 25000 + kPumpCost);
+}
+
+void TestStopwatch::waitWithoutAStartReturnsAfterOnePump()
+{
+    FakeCounter fake;
+    PerformanceTimer tmr(fake);
+    int pumps = 0;
+    SetPumpHook([&] { ++pumps; });
+    WaitMicroseconds(tmr, 25000);
+    QCOMPARE(pumps, 1);
+    QCOMPARE(fake.sleeps, 0);
+}
+
+void TestStopwatch::waitOnACounterThatFailsReturns()
+{
+    FakeCounter fake;
+    fake.hasCounter = false;
+    PerformanceTimer tmr(fake);
+    int pumps = 0;
+    SetPumpHook([&] {
+        // A broken counter must not keep the wait going; break out of a runaway loop.
+        if (++pumps > 1000)
+            throw std::runtime_error("the wait did not return");
+    });
+    tmr.StartTimer();
+    try {
+        WaitMicroseconds(tmr, 25000);
+    } catch (const std::runtime_error& error) {
+        QFAIL(error.what());
+    }
+    QCOMPARE(pumps, 1);
+}
+
+QTEST_MAIN(TestStopwatch)
+#include "test_stopwatch.moc"
