@@ -1,12 +1,13 @@
 #include "games/game_list.h"
 
+#include "games/tallimo/tallimo_window.h"
 #include "shell/form1.h"
 
 namespace vx {
 
 void RegisterGames(Form1& launcher)
 {
-    (void)launcher;
+    launcher.RegisterGame(3, [](Form1& home) { return std::make_unique<Form5>(home); });
 }
 
 }  // namespace vx

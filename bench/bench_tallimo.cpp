@@ -1,0 +1,104 @@
+// Cost of a Tallimo frame and the processor time its loop takes while it waits.
+//
+// Figures: the work of one frame on "Hard skill" (15 backdrop copies, 90 keyed
+// sprite copies, the ship, the present and the pumps) measured with a stopwatch
+// whose waits return at once; then the processor share of the real loop paced at
+// 7000 microseconds a frame.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "games/tallimo/tallimo_window.h"
+#include "platform/keys.h"
+#include "platform/pump.h"
+#include "shell/form1.h"
+
+using namespace vx;
+
+namespace {
+
+// A counter whose sleeps advance it at once, so a wait costs only its pumps.
+// Each reading moves it on by 50 microseconds, which ends the final spin quickly.
+class InstantCounter final : public CounterSource {
+public:
+    int64_t now = 1;
+    bool Frequency(int64_t& f) override { f = 1'000'000'000; return true; }
+    bool Read(int64_t& t) override { t = now; now += 50'000; return true; }
+    void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
+};
+
+double processSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Runs frames until `frames` have started, keeping the ship where nothing can touch it.
+void runFrames(Form5& game, PerformanceTimer& tmr, int frames, std::vector<double>* costs)
+{
+    int started = 0;
+    int64_t lastStart = -1;
+    auto mark = std::chrono::steady_clock::now();
+    SetPumpHook([&] {
+        if (tmr.startTicks == lastStart)
+            return;
+        lastStart = tmr.startTicks;
+        const auto now = std::chrono::steady_clock::now();
+        if (costs && started > 0)
+            costs->push_back(std::chrono::duration<double, std::micro>(now - mark).count());
+        mark = now;
+        game.state().ShipX = 800;  // off every column: no crash, no prize
+        if (++started >= frames)
+            game.state().Running = false;
+    });
+    game.state().ShipX = 800;
+    game.Timer1Timer();
+    SetPumpHook({});
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    Form1 home{SettingsStore(folder.path())};
+    home.fsc(3)->setChecked(false);
+    home.RegisterGame(3, [](Form1& h) { return std::make_unique<Form5>(h); });
+    home.PlayClick(3);
+    auto* game = static_cast<Form5*>(home.Game(3));
+    game->menu2->setCurrentIndex(2);
+    game->KeyDown(KeyCode::Escape);
+
+    InstantCounter instant;
+    std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);
+    home.tmr = std::make_unique<PerformanceTimer>(instant);
+    std::vector<double> costs;
+    runFrames(*game, *home.tmr, 2001, &costs);
+    std::sort(costs.begin(), costs.end());
+    std::printf("Tallimo frame work, Hard skill (%d objects a group), %zu frames:\n",
+                int(game->state().ItemCount), costs.size());
+    std::printf("  median %.1f us, 99th percentile %.1f us, of a 7000 us frame\n",
+                costs[costs.size() / 2], costs[costs.size() * 99 / 100]);
+
+    home.tmr = std::move(realTimer);
+    game->state().Running = true;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = processSeconds();
+    runFrames(*game, *home.tmr, 430, nullptr);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = processSeconds() - cpuStart;
+    std::printf("Real loop, 430 frames: %.3f s (%.0f frames/s), processor %.1f %%\n", wall,
+                430 / wall, 100.0 * cpu / wall);
+    return 0;
+}
