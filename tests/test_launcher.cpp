@@ -2,6 +2,9 @@
 // two composed backdrops, opening games, and ending the program.
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -34,6 +37,14 @@ protected:
         ++closeRequests;
         return true;
     }
+};
+
+// Takes the desktop's "open" of file addresses instead of a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    Q_INVOKABLE void open(const QUrl& url) { opened << url; }
 };
 
 // A launcher on a store in its own temporary folder, whose end of program is recorded.
@@ -124,6 +135,7 @@ private slots:
     void backdropBIsBlueTilesWithTheBannerOverClouds();
     void playWithoutARegisteredGameDoesNothing();
     void playCreatesAGameOnceAndShowsItAgainWithoutReloading();
+    void homePageOpensTheShippedPageInTheBrowser();
     void closingReleasesTheStopwatchAndEndsTheProgram();
     void closeArrivingInANestedPumpEndsTheProgram();
     void closeDuringAFrameWaitLeavesThatWaitsStopwatchWhole();
@@ -390,6 +402,23 @@ void TestLauncher::closeDuringAFrameWaitLeavesThatWaitsStopwatchWhole()
     WaitMicroseconds(tmr, 20000);
     QCOMPARE(launcher.ends, 1);
     QVERIFY(!form.tmr);
+}
+
+void TestLauncher::homePageOpensTheShippedPageInTheBrowser()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Launcher launcher;
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+    launcher.form->HomePageClick();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(browser.opened.size(), 1);
+    QFile page(browser.opened.first().toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    for (const char* game : {"Munchola", "Carrovan", "Bounzel", "Tallimo", "Squell"})
+        QVERIFY2(html.contains(game), game);
+    QCOMPARE(launcher.ends, 0);
 }
 
 QTEST_MAIN(TestLauncher)

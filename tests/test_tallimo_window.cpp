@@ -423,6 +423,24 @@ private slots:
         QCOMPARE(rig.display->changes.last().height, qRound(rig.home->scry));
     }
 
+    void reopeningAfterExitLoadsAFreshWaitingWindow()
+    {
+        Rig rig;
+        rig.game->KeyDown(KeyCode::Escape);
+        rig.st().Score = 25;
+        QTest::mouseClick(rig.game->Command4, Qt::LeftButton);
+        QVERIFY(!rig.game->isLoaded());
+        rig.home->PlayClick(3);
+        QCOMPARE(rig.home->Game(3), rig.game);
+        QVERIFY(rig.game->isLoaded());
+        QVERIFY(rig.game->isVisible());
+        QVERIFY(rig.game->menuShown());
+        QVERIFY(rig.st().NewGamePending);
+        QVERIFY(!rig.st().Running);
+        QCOMPARE(rig.st().Score, 0);
+        QCOMPARE(rig.game->menu2->currentIndex(), 1);
+    }
+
     void closingWithoutFullScreenLeavesTheDisplayAlone()
     {
         Rig rig(false);

@@ -169,6 +169,11 @@ void Form5::buildSprites()
 
 void Form5::Load()
 {
+    // Unloading keeps this object, so a new load starts from the designed layout:
+    // the menu panel up and the timer off.
+    Picture3->show();
+    Timer1.stop();
+
     const Form1& home = launcher();
     Picture5->setPicture(home.Picture5->surface().picture(), true);
 
