@@ -9,6 +9,8 @@
 #include <optional>
 #include <thread>
 
+#include <dlfcn.h>
+
 namespace vx {
 
 namespace {
@@ -100,8 +102,29 @@ std::shared_ptr<const Clip> DecodeClip(std::span<const uint8_t> image)
     return clip;
 }
 
+namespace {
+
+extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own complaints to the terminal when no sound device exists;
+// a missing device is silence here and nothing else, so its messages are dropped.
+// SDL loads the same library by name, so the handler set here is the one it uses.
+void QuietAlsa()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&IgnoreAlsaMessage);
+}
+
+}  // namespace
+
 SdlAudioOutput::SdlAudioOutput()
 {
+    QuietAlsa();
     // SDL would otherwise take over Ctrl+C and the termination signal from Qt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
