@@ -73,9 +73,9 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
     home.fsc(3)->setChecked(false);
-    home.RegisterGame(3, [](Form1& h) { return std::make_unique<Form5>(h); });
-    home.PlayClick(3);
-    auto* game = static_cast<Form5*>(home.Game(3));
+    home.RegisterGame(GameIndex::Tallimo, [](Form1& h) { return std::make_unique<Form5>(h); });
+    home.PlayClick(GameIndex::Tallimo);
+    auto* game = static_cast<Form5*>(home.Game(GameIndex::Tallimo));
     game->menu2->setCurrentIndex(2);
     game->KeyDown(KeyCode::Escape);
 

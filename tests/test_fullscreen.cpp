@@ -28,10 +28,11 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 
 // A game window in miniature: it switches to full screen in its load step when asked,
-// as the games do, and restores the display mode on closing.
+// as the games do; the kit restores the display mode on closing.
 class TestForm final : public GameForm {
 public:
-    explicit TestForm(Form1& launcher) : GameForm(launcher)
+    explicit TestForm(Form1& launcher)
+        : GameForm(launcher, {GameIndex::Munchola, QSize(640, 480), QSize(640, 480), {}})
     {
         setWindowTitle(QStringLiteral("Test game"));
         setAutoFillBackground(true);
@@ -57,7 +58,6 @@ public:
     bool fullScreen = true;
     bool modeFirst = false;
     bool refuseClose = false;
-    bool DisplayChanged = false;
     int closeRequests = 0;
     int clicks = 0;
     QList<int16_t> keysDown;
@@ -83,11 +83,7 @@ protected:
     bool QueryUnload() override
     {
         ++closeRequests;
-        if (refuseClose)
-            return false;
-        if (DisplayChanged)
-            launcher().RestoreDisplayMode();
-        return true;
+        return !refuseClose;
     }
     void GameKeyDown(int16_t code) override { keysDown << code; }
     void GameKeyUp(int16_t code) override { keysUp << code; }
@@ -383,7 +379,8 @@ void TestFullScreen::closingTheViewGoesThroughTheFormsCloseHandling()
     QCOMPARE(form.isVisible(), refuse);
     QCOMPARE(form.isLoaded(), refuse);
     QCOMPARE(unloads.size(), refuse ? 0 : 1);
-    QCOMPARE(DisplayResolution::shared().size(), refuse ? QSize(640, 480) : QSize());
+    // Every close request gives the desktop its mode back, a refused one too.
+    QCOMPARE(DisplayResolution::shared().size(), QSize());
 }
 
 void TestFullScreen::modeChangesWhileOpenRescaleTheView()
@@ -439,7 +436,8 @@ void TestFullScreen::fullScreenOffIsAnOrdinaryWindowAndCanSwitchBack()
     QVERIFY(!form.fullScreenView());
     QVERIFY(!form.graphicsProxyWidget());
     QVERIFY(!(form.windowFlags() & Qt::FramelessWindowHint));
-    QCOMPARE(form.size(), QSize(640, 480));
+    // The designed size is the outer size: the border takes its share of it.
+    QCOMPARE(form.frameGeometry().size(), QSize(640, 480));
     QVERIFY(form.close());
 
     form.fullScreen = true;

@@ -26,7 +26,10 @@ const QString kWelcome =
 // A game window that only counts what happens to it.
 class CountingGame : public GameForm {
 public:
-    explicit CountingGame(Form1& launcher) : GameForm(launcher) {}
+    explicit CountingGame(Form1& launcher, GameIndex game = GameIndex::Tallimo)
+        : GameForm(launcher, {game, QSize(640, 480), QSize(640, 480), {}})
+    {
+    }
     int loads = 0;
     int closeRequests = 0;
 
@@ -241,14 +244,14 @@ void TestLauncher::optionsClickStoresTheNewStateEachTime()
         if (click % 2 == 0)
             form.fsc(1)->trigger();
         else
-            form.OptionsClick(1);
+            form.OptionsClick(GameIndex::Carrovan);
         QCOMPARE(form.fsc(1)->isChecked(), expected[click] == QLatin1String("True"));
         QCOMPARE(launcher.stored(QStringLiteral("FullScreen1")), expected[click]);
     }
     QCOMPARE(launcher.stored(QStringLiteral("FullScreen0")), QStringLiteral("missing"));
-    form.OptionsClick(4);
+    form.OptionsClick(GameIndex::Squell);
     QCOMPARE(launcher.stored(QStringLiteral("FullScreen4")), QStringLiteral("False"));
-    form.OptionsClick(7);  // no such item
+    form.OptionsClick(static_cast<GameIndex>(7));  // no such item
     QCOMPARE(launcher.stored(QStringLiteral("FullScreen7")), QStringLiteral("missing"));
 }
 
@@ -303,10 +306,10 @@ void TestLauncher::playWithoutARegisteredGameDoesNothing()
     Launcher launcher;
     Form1& form = *launcher.form;
     for (int index : {0, 2, 4, -1, 5})
-        form.PlayClick(index);
+        form.PlayClick(static_cast<GameIndex>(index));
     form.cp(3)->trigger();
-    for (int index = 0; index < Form1::kGames; ++index)
-        QVERIFY(!form.Game(index));
+    for (const GameIndex game : kAllGames)
+        QVERIFY(!form.Game(game));
     QCOMPARE(launcher.ends, 0);
 }
 
@@ -315,7 +318,7 @@ void TestLauncher::playCreatesAGameOnceAndShowsItAgainWithoutReloading()
     Launcher launcher;
     Form1& form = *launcher.form;
     int created = 0;
-    form.RegisterGame(3, [&](Form1& owner) {
+    form.RegisterGame(GameIndex::Tallimo, [&](Form1& owner) {
         ++created;
         return std::make_unique<CountingGame>(owner);
     });
@@ -323,7 +326,7 @@ void TestLauncher::playCreatesAGameOnceAndShowsItAgainWithoutReloading()
     QVERIFY(!icon.isNull());
 
     form.cp(3)->trigger();
-    auto* game = static_cast<CountingGame*>(form.Game(3));
+    auto* game = static_cast<CountingGame*>(form.Game(GameIndex::Tallimo));
     QVERIFY(game);
     QVERIFY(game->isVisible());
     QCOMPARE(game->loads, 1);
@@ -331,16 +334,16 @@ void TestLauncher::playCreatesAGameOnceAndShowsItAgainWithoutReloading()
 
     // Chosen again while open: the same window in front, its icon set again, no load.
     game->setWindowIcon(QIcon());
-    form.PlayClick(3);
-    QCOMPARE(form.Game(3), game);
+    form.PlayClick(GameIndex::Tallimo);
+    QCOMPARE(form.Game(GameIndex::Tallimo), game);
     QCOMPARE(game->loads, 1);
     QCOMPARE(game->windowIcon().pixmap(32).toImage(), icon);
 
     // Closed, it is unloaded: the next showing loads the same window again.
     QVERIFY(game->close());
     QVERIFY(!game->isVisible());
-    form.PlayClick(3);
-    QCOMPARE(form.Game(3), game);
+    form.PlayClick(GameIndex::Tallimo);
+    QCOMPARE(form.Game(GameIndex::Tallimo), game);
     QVERIFY(game->isVisible());
     QCOMPARE(game->loads, 2);
     QCOMPARE(created, 1);
@@ -350,10 +353,12 @@ void TestLauncher::closingReleasesTheStopwatchAndEndsTheProgram()
 {
     Launcher launcher;
     Form1& form = *launcher.form;
-    form.RegisterGame(0, [](Form1& owner) { return std::make_unique<CountingGame>(owner); });
+    form.RegisterGame(GameIndex::Munchola, [](Form1& owner) {
+        return std::make_unique<CountingGame>(owner, GameIndex::Munchola);
+    });
     form.show();
-    form.PlayClick(0);
-    auto* game = static_cast<CountingGame*>(form.Game(0));
+    form.PlayClick(GameIndex::Munchola);
+    auto* game = static_cast<CountingGame*>(form.Game(GameIndex::Munchola));
     QVERIFY(form.tmr);
     form.close();
     QCOMPARE(launcher.ends, 1);

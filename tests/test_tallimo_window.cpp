@@ -13,11 +13,8 @@
 #include "platform/keys.h"
 #include "platform/pump.h"
 #include "platform/random.h"
-#include "services/display_device.h"
-#include "services/screen_module.h"
 #include "shell/form1.h"
-#include "support/fake_audio_output.h"
-#include "support/fake_counter.h"
+#include "support/game_rig.h"
 
 using namespace vx;
 
@@ -25,75 +22,17 @@ namespace {
 
 using S = TallimoState;
 
-// A display offering 800 x 600 at 16 bits and 60 Hz, logging every change it is asked for.
-class LoggingDisplay final : public DisplayDevice {
-public:
-    QList<DisplayModeRecord> changes;
-    bool EnumerateMode(int index, DisplayModeRecord& mode) override
-    {
-        if (index != 0)
-            return false;
-        mode.width = 800;
-        mode.height = 600;
-        mode.bitsPerPixel = 16;
-        mode.displayFrequency = 60;
-        return true;
-    }
-    DisplayChange TestChange(const DisplayModeRecord&) override { return DisplayChange::Successful; }
-    DisplayChange ChangeFullScreen(const DisplayModeRecord& mode) override
-    {
-        changes << mode;
-        return DisplayChange::Successful;
-    }
-};
-
-struct Rig {
-    QTemporaryDir folder;
-    test::FakeAudioOutput audio;
-    test::FakeCounter counter;
-    LoggingDisplay* display = nullptr;
-    std::unique_ptr<Form1> home;
+// Tallimo on the shared game rig, with the few moves its tests repeat.
+struct Rig : test::GameRig {
     Form5* game = nullptr;
-    int programEnds = 0;
     int frame = 0;
 
-    explicit Rig(bool fullScreen = false)
+    explicit Rig(bool fullScreen = false) : GameRig(GameIndex::Tallimo, fullScreen)
     {
-        home = std::make_unique<Form1>(SettingsStore(folder.path()));
-        home->SetEndProgram([this] { ++programEnds; });
-        auto device = std::make_unique<LoggingDisplay>();
-        display = device.get();
-        home->SetDisplayDevice(std::move(device));
-        home->fsc(3)->setChecked(fullScreen);
-        counter.perRead = 10;  // each reading takes 10 microseconds, so a spin ends
-        home->tmr = std::make_unique<PerformanceTimer>(counter);
-        home->RegisterGame(3, [](Form1& h) { return std::make_unique<Form5>(h); });
-        home->PlayClick(3);
-        game = static_cast<Form5*>(home->Game(3));
-        SharedRandom().Seed(2024);
+        game = &form<Form5>();
     }
-    ~Rig() { SetPumpHook({}); }
 
     S& st() { return game->state(); }
-
-    QString stored(const QString& key) const
-    {
-        QSettings file(home->store().FilePath(kAppName), QSettings::IniFormat);
-        return file.value(QStringLiteral("Settings/") + key, QStringLiteral("<none>")).toString();
-    }
-
-    // Bank indices of the clips that were asked to play, in order.
-    QList<int> played() const
-    {
-        QList<int> indices;
-        for (const auto& request : audio.requests) {
-            for (const auto& [index, clip] : home->EmbedSound1.items()) {
-                if (clip->clip() == request.clip)
-                    indices << index;
-            }
-        }
-        return indices;
-    }
 
     // Starts a game as Esc does, then clears every object out of the field so that a
     // test places exactly what it needs.
@@ -112,21 +51,9 @@ struct Rig {
     // every frame (frame 1 is the first); the loop is stopped after maxFrames.
     void runFrames(const std::function<void(int)>& script, int maxFrames = 500)
     {
-        int64_t lastStart = -1;
-        frame = 0;
-        SetPumpHook([&] {
-            if (!home->tmr || home->tmr->startTicks == lastStart)
-                return;
-            lastStart = home->tmr->startTicks;
-            ++frame;
-            if (script)
-                script(frame);
-            if (frame >= maxFrames)
-                st().Running = false;
-        });
         QVERIFY(game->Timer1.isActive());
-        game->Timer1Timer();
-        SetPumpHook({});
+        frame = GameRig::runFrames([this] { game->Timer1Timer(); }, script, maxFrames,
+                                   [this] { st().Running = false; });
     }
 };
 
@@ -405,7 +332,7 @@ private slots:
     void closingDuringAGameEndsTheLoopStopsTheClipsAndRestoresTheMode()
     {
         Rig rig(true);
-        QVERIFY(rig.st().DisplayChanged);
+        QVERIFY(rig.game->DisplayChanged);
         QCOMPARE(rig.display->changes.size(), 1);
         rig.game->KeyDown(KeyCode::Escape);
         rig.st().ShipX = 800;  // out of every column: nothing can end the game
@@ -430,8 +357,8 @@ private slots:
         rig.st().Score = 25;
         QTest::mouseClick(rig.game->Command4, Qt::LeftButton);
         QVERIFY(!rig.game->isLoaded());
-        rig.home->PlayClick(3);
-        QCOMPARE(rig.home->Game(3), rig.game);
+        rig.reopen();
+        QCOMPARE(rig.home->Game(GameIndex::Tallimo), rig.game);
         QVERIFY(rig.game->isLoaded());
         QVERIFY(rig.game->isVisible());
         QVERIFY(rig.game->menuShown());
@@ -444,7 +371,7 @@ private slots:
     void closingWithoutFullScreenLeavesTheDisplayAlone()
     {
         Rig rig(false);
-        QVERIFY(!rig.st().DisplayChanged);
+        QVERIFY(!rig.game->DisplayChanged);
         rig.game->close();
         QVERIFY(rig.display->changes.isEmpty());
         QCOMPARE(rig.audio.stops, 4);

@@ -7,7 +7,7 @@ namespace vx {
 
 void RegisterGames(Form1& launcher)
 {
-    launcher.RegisterGame(3, [](Form1& home) { return std::make_unique<Form5>(home); });
+    launcher.RegisterGame(GameIndex::Tallimo, [](Form1& home) { return std::make_unique<Form5>(home); });
 }
 
 }  // namespace vx

@@ -19,7 +19,9 @@
 #include "platform/fonts.h"
 #include "services/sound_bank.h"
 #include "services/virtual_display.h"
+#include "shell/controls.h"
 #include "shell/game_form.h"
+#include "shell/guarded.h"
 
 namespace vx {
 
@@ -47,16 +49,6 @@ protected:
             painter.drawImage(QPoint(0, 0), background);
     }
 };
-
-// Runs one step of a load or handler on its own, so that a failing step is skipped.
-template <typename Step>
-void guarded(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 // The home page travels inside the program; the browser needs it as a file.
 QString writeHomePage()
@@ -107,13 +99,7 @@ void Form1::buildControls()
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    Label1 = new QLabel(client);
-    Label1->setGeometry(16, 16, 209, 65);
-    Label1->setFont(PointFont(QStringLiteral("Tahoma"), 8.25, true));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Label1 = MakeLabel(client, QRect(16, 16, 209, 65), {}, Qt::black, kTahomaBold, true);
 
     auto makeBox = [client](const QString& asset) {
         auto* box = new PictureBox(client);
@@ -138,17 +124,18 @@ void Form1::buildMenus()
 {
     QMenu* pleje = menuBar()->addMenu(QStringLiteral("&Play"));
     QMenu* opc = menuBar()->addMenu(QStringLiteral("&Options"));
-    for (int i = 0; i < kGames; ++i) {
+    for (const GameIndex game : kAllGames) {
+        const int i = MenuIndex(game);
         QAction* play = pleje->addAction(QString::fromLatin1(kPlayItems[i]));
-        connect(play, &QAction::triggered, this, [this, i] { PlayClick(i); });
+        connect(play, &QAction::triggered, this, [this, game] { PlayClick(game); });
         cp.Set(i, play);
         QAction* full = opc->addAction(QString::fromLatin1(kOptionItems[i]));
         full->setCheckable(true);
         full->setChecked(true);
         // The handler inverts the mark itself, so the menu's own toggling is undone first.
-        connect(full, &QAction::triggered, this, [this, i, full] {
+        connect(full, &QAction::triggered, this, [this, game, full] {
             full->setChecked(!full->isChecked());
-            OptionsClick(i);
+            OptionsClick(game);
         });
         fsc.Set(i, full);
     }
@@ -159,12 +146,12 @@ void Form1::buildMenus()
 void Form1::Load()
 {
     auto* client = static_cast<CloudClient*>(centralWidget());
-    guarded([&] { client->background = Picture5->surface().picture(); });
-    guarded([&] {
+    Guarded([&] { client->background = Picture5->surface().picture(); });
+    Guarded([&] {
         for (PictureBox* box : {Picture1, Picture2, Picture3, Picture4, Picture5})
             box->hide();
     });
-    guarded([&] {
+    Guarded([&] {
         const QScreen* desktop = QGuiApplication::primaryScreen();
         if (!desktop)
             return;
@@ -173,9 +160,9 @@ void Form1::Load()
         scrx = static_cast<float>(pixels.width() * ratio);
         scry = static_cast<float>(pixels.height() * ratio);
     });
-    guarded([&] { tmr = std::make_unique<PerformanceTimer>(); });
+    Guarded([&] { tmr = std::make_unique<PerformanceTimer>(); });
     for (int i = 0; i < kGames; ++i) {
-        guarded([&] {
+        Guarded([&] {
             const QString text = store_.Read(kAppName, kSettingsSection,
                                              QStringLiteral("FullScreen%1").arg(i),
                                              SettingsStore::FromBool(true));
@@ -183,12 +170,12 @@ void Form1::Load()
                 fsc.With(i, [&](QAction& item) { item.setChecked(*checked); });
         });
     }
-    guarded([&] {
+    Guarded([&] {
         Label1->setText(QStringLiteral(
             "Welcome to freeware Vexlor Pack. Choose a game from Play menu and have a fun."));
     });
-    guarded([&] { ComposeBackdrop(*Picture2, *Picture5, 3, 2); });
-    guarded([&] { ComposeBackdrop(*Picture4, *Picture3, 4, 4); });
+    Guarded([&] { ComposeBackdrop(*Picture2, *Picture5, 3, 2); });
+    Guarded([&] { ComposeBackdrop(*Picture4, *Picture3, 4, 4); });
 }
 
 void Form1::ComposeBackdrop(PictureBox& target, const PictureBox& tile, int rows, int columns)
@@ -225,40 +212,47 @@ void Form1::RestoreDisplayMode()
         screenModule->RestoreDisplayMode(scrx, scry);
 }
 
-void Form1::RegisterGame(int index, GameFactory factory)
+void Form1::RegisterGame(GameIndex game, GameFactory factory)
 {
-    if (index >= 0 && index < kGames)
-        factories_[index] = std::move(factory);
+    if (GameAt(MenuIndex(game)))
+        factories_[MenuIndex(game)] = std::move(factory);
 }
 
-GameForm* Form1::Game(int index) const
+bool Form1::HasGame(GameIndex game) const
 {
-    return index >= 0 && index < kGames ? games_[index].get() : nullptr;
+    return GameAt(MenuIndex(game)) && factories_[MenuIndex(game)];
 }
 
-void Form1::PlayClick(int index)
+GameForm* Form1::Game(GameIndex game) const
 {
-    if (index < 0 || index >= kGames || !factories_[index])
+    return GameAt(MenuIndex(game)) ? games_[MenuIndex(game)].get() : nullptr;
+}
+
+void Form1::PlayClick(GameIndex game)
+{
+    if (!HasGame(game))
         return;
-    guarded([&] {
+    const int index = MenuIndex(game);
+    Guarded([&] {
         if (!games_[index])
             games_[index] = factories_[index](*this);
         if (games_[index])
             games_[index]->ShowWindow();
     });
-    guarded([&] {
+    Guarded([&] {
         if (games_[index])
             games_[index]->setWindowIcon(icon_);
     });
 }
 
-void Form1::OptionsClick(int index)
+void Form1::OptionsClick(GameIndex game)
 {
+    const int index = MenuIndex(game);
     QAction* item = fsc(index);
     if (!item)
         return;
     item->setChecked(!item->isChecked());
-    guarded([&] {
+    Guarded([&] {
         store_.Write(kAppName, kSettingsSection, QStringLiteral("FullScreen%1").arg(index),
                      SettingsStore::FromBool(item->isChecked()));
     });
@@ -266,7 +260,7 @@ void Form1::OptionsClick(int index)
 
 void Form1::HomePageClick()
 {
-    guarded([] {
+    Guarded([] {
         const QString page = writeHomePage();
         if (!page.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(page));

@@ -13,6 +13,7 @@
 #include "services/embed_sound.h"
 #include "services/performance_timer.h"
 #include "services/screen_module.h"
+#include "shell/game_index.h"
 #include "shell/settings_store.h"
 
 class QAction;
@@ -26,7 +27,7 @@ class GameForm;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kGames = 5;
+    static constexpr int kGames = kGameCount;
     static constexpr int kClientWidth = 245;
     static constexpr int kClientHeight = 75;
 
@@ -35,10 +36,13 @@ public:
     ~Form1() override;
 
     using GameFactory = std::function<std::unique_ptr<GameForm>(Form1&)>;
-    /// Makes Play item `index` open the window that factory builds (once).
-    void RegisterGame(int index, GameFactory factory);
-    /// The game window of Play item index, when it was opened once.
-    GameForm* Game(int index) const;
+    /// Makes the game's Play item open the window that factory builds (once).
+    void RegisterGame(GameIndex game, GameFactory factory);
+    bool HasGame(GameIndex game) const;
+    /// The game's window, when it was opened once.
+    GameForm* Game(GameIndex game) const;
+    /// The game's full-screen item in the Options menu.
+    QAction* FullScreenItem(GameIndex game) const { return fsc(MenuIndex(game)); }
 
     /// What a close request on the launcher does after releasing tmr; by
     /// default the process ends at once, from wherever the close arrived.
@@ -72,8 +76,8 @@ public:
     ControlArray<EmbedSound> EmbedSound1;
 
     // Menu handlers (public so that tests and the menus run the same code).
-    void PlayClick(int index);
-    void OptionsClick(int index);
+    void PlayClick(GameIndex game);
+    void OptionsClick(GameIndex game);
     void HomePageClick();
 
 protected:

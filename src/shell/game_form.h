@@ -1,20 +1,39 @@
 #pragma once
-// What every game window shares: loading on first show, unloading on close,
-// and key preview.
+// What every game window shares: loading on first show, unloading on close, key
+// preview, and the chores of the load and close steps that every game repeats
+// (full screen and the display mode, the designed size, the icon, the clock seed,
+// the clips stopped on closing, and closing while a loop runs).
 
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "shell/game_index.h"
 
 namespace vx {
 
+class ClickLoop;
 class Form1;
 class FullScreenView;
+class TimerLoop;
+
+/// What a game tells the kit about itself.
+struct GameTraits {
+    GameIndex index = GameIndex::Munchola;
+    /// Outer size of the window with its border, kept while windowed.
+    QSize designedSize{640, 480};
+    /// The display mode asked for when the game opens full screen (16 bits, at most 120 Hz).
+    QSize displayMode{640, 480};
+    /// Bank clips stopped, in this order, on every close request.
+    std::vector<int> clipsStoppedOnClose;
+};
 
 class GameForm : public QWidget {
     Q_OBJECT
 public:
-    explicit GameForm(Form1& launcher);
+    GameForm(Form1& launcher, GameTraits traits);
     ~GameForm() override;
 
     /// Shows the window, not modal: runs its load step first when it is not loaded,
@@ -24,14 +43,29 @@ public:
 
     /// On: the window shows without a border, maximised over the whole screen at the
     /// display mode that SetDisplayMode applied (scaled to fill the screen), or at the
-    /// desktop's own resolution when none was applied. Off: a normal window. The load
-    /// step calls it; a visible window changes at once, a hidden one at its showing.
+    /// desktop's own resolution when none was applied. Off: a normal window. A visible
+    /// window changes at once, a hidden one at its showing.
     void SetFullScreen(bool on);
     /// The window in front of a full-screen form that shows it scaled; null otherwise.
     FullScreenView* fullScreenView() const { return fullScreenView_.get(); }
 
     /// The launcher whose shared objects the game uses.
     Form1& launcher() const { return launcher_; }
+    const GameTraits& traits() const { return traits_; }
+
+    /// Whether the display mode was switched when the window loaded.
+    bool DisplayChanged = false;
+
+    /// "Exit": closes the window, or, while a click loop runs, tells it to stop and
+    /// close the window once it has.
+    void ExitClick();
+
+    /// How deeply the game's loops run: at most 1 in a sound game.
+    int LoopDepth() const;
+    /// Ticks every timer loop whose timer is waiting to fire (tests drive frames so).
+    void FireWaitingTimers();
+    /// The game's own invariants that do not hold now, in words; empty when all hold.
+    virtual QStringList BrokenInvariants() const { return {}; }
 
 signals:
     /// The window was closed and unloaded; its next showing loads it again.
@@ -40,21 +74,46 @@ signals:
 protected:
     /// The load step, run by the first showing after creation or after unloading.
     virtual void Load() = 0;
-    /// The close request; returning false keeps the window open.
+    /// The game's own part of a close request, run before the kit's clips and
+    /// display restore; returning false keeps the window open.
     virtual bool QueryUnload() { return true; }
     /// Key preview: every key of the window, whatever control has the focus.
     virtual void GameKeyDown(int16_t) {}
     virtual void GameKeyUp(int16_t) {}
 
+    // Load-step chores, each run guarded where the game's load step has it.
+    /// Whether the launcher's full-screen item of this game is checked.
+    bool FullScreenChosen() const;
+    /// Border and window state: none and maximised when full screen is chosen,
+    /// a fixed single border otherwise; the title set again.
+    void ApplyWindowStyle();
+    /// When full screen is chosen: DisplayChanged = SetDisplayMode(mode, 16, 120).
+    void SwitchDisplayMode();
+    /// The window takes the launcher's icon.
+    void TakeLauncherIcon();
+    /// Seeds the shared random source from the clock.
+    void SeedRandom();
+
+    /// The loops whose depth and timers the kit watches; a click loop also has its
+    /// close requests put off while it runs.
+    void UseLoop(TimerLoop& loop);
+    void UseLoop(ClickLoop& loop);
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void present();
+    void keepDesignedSize();
 
     Form1& launcher_;
+    GameTraits traits_;
     bool loaded_ = false;
+    bool windowed_ = true;
     std::unique_ptr<FullScreenView> fullScreenView_;
+    std::vector<TimerLoop*> timerLoops_;
+    ClickLoop* clickLoop_ = nullptr;
 };
 
 }  // namespace vx

@@ -46,7 +46,8 @@ public:
 
 class DemoForm final : public vx::GameForm {
 public:
-    DemoForm(vx::Form1& launcher, const Options& options) : GameForm(launcher), options_(options)
+    DemoForm(vx::Form1& launcher, const Options& options) : GameForm(launcher, {vx::GameIndex::Munchola, QSize(640, 480), QSize(640, 480), {}}),
+          options_(options)
     {
         setWindowTitle(QStringLiteral("Full-screen check"));
         setAutoFillBackground(true);
@@ -70,8 +71,6 @@ protected:
     bool QueryUnload() override
     {
         say(QStringLiteral("close request"));
-        if (DisplayChanged)
-            launcher().RestoreDisplayMode();
         return true;
     }
     void GameKeyDown(int16_t code) override
@@ -126,7 +125,6 @@ private:
     }
 
     Options options_;
-    bool DisplayChanged = false;
     int clicks_ = 0;
     int keys_ = 0;
     QLabel* clickLine_ = nullptr;

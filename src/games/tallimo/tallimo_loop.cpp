@@ -18,14 +18,8 @@ constexpr int kFootball = 12;
 constexpr int kBasketball = 13;
 }  // namespace
 
-void Form5::Timer1Timer()
+void Form5::RunFrames()
 {
-    Timer1.stop();
-    // A resume during a pause that the running loop has not yet noticed finds the
-    // loop still there; it simply carries on, so the loop never runs twice.
-    if (inFrameLoop_)
-        return;
-    inFrameLoop_ = true;
     while (st_.Running && launcher().tmr) {
         launcher().tmr->StartTimer();
         DrawBackdrop();
@@ -46,7 +40,6 @@ void Form5::Timer1Timer()
         if (PerformanceTimer* tmr = launcher().tmr.get())
             WaitMicroseconds(*tmr, S::kFrameMicroseconds);
     }
-    inFrameLoop_ = false;
 }
 
 void Form5::EndCrashedGame()

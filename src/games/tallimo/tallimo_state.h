@@ -2,6 +2,7 @@
 // Tallimo's state and its rules, apart from the window that shows them.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -52,7 +53,6 @@ struct TallimoState {
     Slots<int16_t> Hazard1X{};
     Slots<float> Hazard2Y{};
     Slots<float> Hazard1Y{};
-    bool DisplayChanged = false;
     Slots<float> Hazard2Slow{};
     Slots<float> Hazard1Slow{};
     QString SeqLeft;
@@ -91,6 +91,10 @@ void MoveShip(TallimoState& state, int16_t k);
 
 /// The scroll after a backdrop is painted: one pixel down every third frame.
 void AdvanceScroll(TallimoState& state);
+
+/// The invariants of a game in any state, as the words of those that do not hold;
+/// the objects are checked once a game has placed them.
+QStringList BrokenInvariants(const TallimoState& state, bool objectsPlaced);
 
 /// The numeric value of a text: its leading decimal number, leading blanks skipped; 0 without one.
 double LeadingNumber(const QString& text);

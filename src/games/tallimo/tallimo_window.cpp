@@ -6,18 +6,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/random.h"
-#include "services/embed_sound.h"
 #include "services/sound_bank.h"
+#include "shell/controls.h"
 #include "shell/form1.h"
+#include "shell/guarded.h"
 
 namespace vx {
 
 namespace {
 
-constexpr int kGameIndex = 3;
 const QColor kCyan(0, 255, 255);
 const QColor kCaptionBlue(0, 0, 255);
 const QColor kValueRed(64, 0, 0);
@@ -30,55 +29,19 @@ const char* const kHelpText =
     "wrong letter you lose points and you'll have to collect the same sequence again. When a "
     "sequence is collected you get bonus.";
 
-QLabel* makeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text, QColor colour,
-                  bool bold)
+GameTraits tallimoTraits()
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, h);
-    label->setFont(PointFont(QStringLiteral("Tahoma"), 8.25, bold));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-QWidget* makePanel(QWidget* parent, int x, int y, int w, int h)
-{
-    auto* panel = new QWidget(parent);
-    panel->setGeometry(x, y, w, h);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, kCyan);
-    panel->setPalette(palette);
-    return panel;
-}
-
-QPushButton* makeButton(QWidget* parent, int x, int y, const QString& text, QColor colour)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(x, y, 113, 19);
-    button->setFont(PointFont(QStringLiteral("Tahoma"), 8.25, true));
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                         " border: 1px solid #404040; border-radius: 2px; }"
-                                         "QPushButton:hover { border-color: #0000c0; }"
-                                         "QPushButton:pressed { background-color: %2; }")
-                              .arg(colour.name(), colour.darker(115).name()));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    return {GameIndex::Tallimo, QSize(800, 600), QSize(800, 600), {3, 12, 11, 13}};
 }
 
 }  // namespace
 
-Form5::Form5(Form1& launcher) : GameForm(launcher)
+Form5::Form5(Form1& launcher)
+    : GameForm(launcher, tallimoTraits()),
+      timer1Loop_(Timer1, TallimoState::kStartDelayMs, [this] { RunFrames(); })
 {
     setWindowTitle(QStringLiteral("Tallimo"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kCyan);
-    setPalette(palette);
-    setFixedSize(TallimoState::kFieldWidth, TallimoState::kFieldHeight);
+    SetBackColour(*this, kCyan);
 
     field = new PictureBox(this);
     field->setBoxSize(TallimoState::kFieldWidth, TallimoState::kFieldHeight);
@@ -87,65 +50,54 @@ Form5::Form5(Form1& launcher) : GameForm(launcher)
     buildSprites();
     buildStatusBar();
     buildMenuPanel();
-
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(TallimoState::kStartDelayMs);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    UseLoop(timer1Loop_);
 }
 
 void Form5::buildStatusBar()
 {
-    Picture4 = makePanel(this, 0, 0, 801, 18);
-    Label4.Set(1, makeLabel(Picture4, 56, 1, 65, 17, QStringLiteral("Sequence:"), kCaptionBlue, true));
-    Label5 = makeLabel(Picture4, 128, 1, 121, 17, {}, kValueRed, true);
-    Label4.Set(0, makeLabel(Picture4, 328, 1, 41, 17, QStringLiteral("Score:"), kCaptionBlue, true));
-    Cash2 = makeLabel(Picture4, 376, 1, 121, 17, {}, kValueRed, true);
-    Label4.Set(3, makeLabel(Picture4, 544, 1, 49, 17, QStringLiteral("Hiscore:"), kCaptionBlue, true));
-    Label6 = makeLabel(Picture4, 600, 1, 121, 17, {}, kValueRed, true);
+    Picture4 = MakePanel(this, QRect(0, 0, 801, 18), kCyan);
+    auto label = [this](int x, int width, const QString& text, QColor colour) {
+        return MakeLabel(Picture4, QRect(x, 1, width, 17), text, colour, kTahomaBold);
+    };
+    Label4.Set(1, label(56, 65, QStringLiteral("Sequence:"), kCaptionBlue));
+    Label5 = label(128, 121, {}, kValueRed);
+    Label4.Set(0, label(328, 41, QStringLiteral("Score:"), kCaptionBlue));
+    Cash2 = label(376, 121, {}, kValueRed);
+    Label4.Set(3, label(544, 49, QStringLiteral("Hiscore:"), kCaptionBlue));
+    Label6 = label(600, 121, {}, kValueRed);
     Picture4->hide();
 }
 
 void Form5::buildMenuPanel()
 {
-    Picture3 = makePanel(this, 216, 185, 353, 187);
+    Picture3 = MakePanel(this, QRect(216, 185, 353, 187), kCyan);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setStyleSheet(QStringLiteral("#Picture3 { background-color: rgb(0,255,255);"
                                            " border: 2px outset #7fdfdf; }"));
     Picture3->setAttribute(Qt::WA_StyledBackground);
 
-    const QFont title = PointFont(QStringLiteral("Comic Sans MS"), 24, true);
     // The white copy lies below, one pixel down and two right: a shadow under the blue title.
-    for (int i : {1, 0}) {
-        auto* label = new QLabel(QStringLiteral("Tallimo"), Picture3);
-        label->setGeometry(i == 0 ? 22 : 24, i == 0 ? 7 : 8, 145, 49);
-        label->setFont(title);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, i == 0 ? QColor(0, 0, 255) : QColor(255, 255, 255));
-        label->setPalette(palette);
-        Label1.Set(i, label);
-    }
+    const TitlePair title = MakeTitle(Picture3, QRect(22, 7, 145, 49), QPoint(24, 8),
+                                      QStringLiteral("Tallimo"),
+                                      {QStringLiteral("Comic Sans MS"), 24, true});
+    Label1.Set(0, title.blue);
+    Label1.Set(1, title.white);
 
-    Command3 = makeButton(Picture3, 229, 8, QStringLiteral("New Game"), QColor(255, 255, 192));
-    Command4 = makeButton(Picture3, 229, 32, QStringLiteral("Exit"), QColor(192, 255, 192));
+    Command3 = MakeButton(Picture3, QRect(229, 8, 113, 19), QStringLiteral("New Game"),
+                          QColor(255, 255, 192));
+    Command4 = MakeButton(Picture3, QRect(229, 32, 113, 19), QStringLiteral("Exit"),
+                          QColor(192, 255, 192));
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
 
-    auto* help = makeLabel(Picture3, 8, 80, 337, 65, QString::fromLatin1(kHelpText), kCaptionBlue,
-                           false);
-    help->setWordWrap(true);
-    Label4.Set(2, help);
+    Label4.Set(2, MakeLabel(Picture3, QRect(8, 80, 337, 65), QString::fromLatin1(kHelpText),
+                            kCaptionBlue, kTahoma, true));
 
-    menu2 = new QComboBox(Picture3);
-    menu2->setGeometry(32, 154, 105, 21);
-    menu2->setFont(PointFont(QStringLiteral("Tahoma"), 8.25));
-    menu2->setEditable(false);
-    menu2->setFocusPolicy(Qt::NoFocus);
+    menu2 = MakeList(Picture3, QRect(32, 154, 105, 21));
     connect(menu2, &QComboBox::currentIndexChanged, this, [this] { ApplySkill(); });
 
-    Label9 = makeLabel(Picture3, 192, 157, 153, 17, QStringLiteral("<ESC> to continue"),
-                       QColor(192, 0, 0), true);
+    Label9 = MakeLabel(Picture3, QRect(192, 157, 153, 17), QStringLiteral("<ESC> to continue"),
+                       QColor(192, 0, 0), kTahomaBold);
 }
 
 void Form5::buildSprites()
@@ -174,62 +126,39 @@ void Form5::Load()
     Picture3->show();
     Timer1.stop();
 
-    const Form1& home = launcher();
-    Picture5->setPicture(home.Picture5->surface().picture(), true);
-
-    const QAction* fullScreenItem = home.fsc(kGameIndex);
-    const bool fullScreen = fullScreenItem && fullScreenItem->isChecked();
-    windowed_ = !fullScreen;
-    setWindowTitle(QStringLiteral("Tallimo"));
-
-    st_.NewGamePending = true;
-    static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
-    for (size_t i = 0; i < st_.Letters.size(); ++i)
-        st_.Letters[i] = QString::fromLatin1(kLetters[i]);
-
-    avion->hide();
-    avion->setBoxSize(36, 36);
-    for (const auto& [index, sprite] : Ikonice.items()) {
-        sprite->hide();
-        sprite->setBoxSize(36, 36);
-    }
-    SharedRandom().Randomize();
-    Picture5->hide();
-
-    menu2->clear();
-    for (const char* skill : kSkills)
-        menu2->addItem(QString::fromLatin1(skill));
-    menu2->setCurrentIndex(1);
-
-    if (fullScreen) {
-        st_.DisplayChanged =
-            launcher().screenModule->SetDisplayMode(800, 600, 16, 120) == QStringLiteral("True");
-    }
-    SetFullScreen(fullScreen);
-    fitOuterSize();
-
-    st_.ScrollY = -Picture5->surface().height();
-    ResetGame();
+    Guarded([&] { Picture5->setPicture(launcher().Picture5->surface().picture(), true); });
+    Guarded([&] { ApplyWindowStyle(); });
+    Guarded([&] { st_.NewGamePending = true; });
+    Guarded([&] {
+        static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
+        for (size_t i = 0; i < st_.Letters.size(); ++i)
+            st_.Letters[i] = QString::fromLatin1(kLetters[i]);
+    });
+    Guarded([&] {
+        for (PictureBox* sprite : sprites()) {
+            sprite->hide();
+            sprite->setBoxSize(36, 36);
+        }
+    });
+    Guarded([&] { SeedRandom(); });
+    Guarded([&] { Picture5->hide(); });
+    Guarded([&] {
+        menu2->clear();
+        for (const char* skill : kSkills)
+            menu2->addItem(QString::fromLatin1(skill));
+        menu2->setCurrentIndex(1);
+    });
+    Guarded([&] { SwitchDisplayMode(); });
+    Guarded([&] { st_.ScrollY = -Picture5->surface().height(); });
+    Guarded([&] { ResetGame(); });
 }
 
-bool Form5::event(QEvent* event)
+std::vector<PictureBox*> Form5::sprites() const
 {
-    const bool handled = GameForm::event(event);
-    // A bordered window keeps its designed outer size, so its client area is what the frame leaves.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
-        fitOuterSize();
-    return handled;
-}
-
-void Form5::fitOuterSize()
-{
-    if (!windowed_ || !isWindow())
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client(TallimoState::kFieldWidth - frame.width(),
-                       TallimoState::kFieldHeight - frame.height());
-    if (client != size() && client.width() > 0 && client.height() > 0)
-        setFixedSize(client);
+    std::vector<PictureBox*> all{avion};
+    for (const auto& [index, sprite] : Ikonice.items())
+        all.push_back(sprite);
+    return all;
 }
 
 void Form5::KeyDown(int16_t k)
@@ -257,20 +186,18 @@ void Form5::NewGameClick()
     ResetGame();
 }
 
-void Form5::ExitClick()
-{
-    close();
-}
-
 bool Form5::QueryUnload()
 {
+    // Closing is never refused; the kit then stops the clips and restores the mode.
     st_.Running = false;
-    for (int index : {3, 12, 11, 13})
-        StopBankSound(index);
     Timer1.stop();
-    if (st_.DisplayChanged)
-        launcher().RestoreDisplayMode();
     return true;
+}
+
+QStringList Form5::BrokenInvariants() const
+{
+    // A game placed the objects for its skill; between games the skill may change.
+    return vx::BrokenInvariants(st_, !st_.NewGamePending);
 }
 
 bool Form5::menuShown() const
@@ -286,11 +213,6 @@ int Form5::skillIndex() const
 void Form5::PlayBankSound(uint8_t index)
 {
     vx::PlayBankSound(launcher().EmbedSound1, index);
-}
-
-void Form5::StopBankSound(int index)
-{
-    launcher().EmbedSound1.With(index, [](EmbedSound& clip) { clip.StopSound(); });
 }
 
 // ---- Labels, skill and set-up routines ----
@@ -387,11 +309,6 @@ void Form5::SaveHighScore()
     for (int i = 1; i <= 3; ++i)
         store.Write(kAppName, kSettingsSection, QStringLiteral("Hiscore%1").arg(i),
                     st_.HiScores[i - 1]);
-}
-
-void Form5::CollectPrize(int i)
-{
-    vx::CollectPrize(st_, i, *this, SharedRandom());
 }
 
 }  // namespace vx

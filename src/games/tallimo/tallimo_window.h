@@ -8,6 +8,7 @@
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
 #include "shell/game_form.h"
+#include "shell/game_loops.h"
 
 class QComboBox;
 class QLabel;
@@ -51,34 +52,32 @@ public:
     void StartOrResume();
     void LoadHighScores();
     void SaveHighScore();
-    void CollectPrize(int i);
     void DrawBackdrop();
     void ShipStep(int16_t k);
-    /// The Timer1 handler: the frame loop of a running game.
-    void Timer1Timer();
+    /// The Timer1 handler: the frame loop of a running game, unless it runs already.
+    void Timer1Timer() { timer1Loop_.Tick(); }
 
     void KeyDown(int16_t k);
     void NewGameClick();
-    void ExitClick();
 
     bool menuShown() const;
+    QStringList BrokenInvariants() const override;
 
 protected:
     void Load() override;
     bool QueryUnload() override;
     void GameKeyDown(int16_t k) override { KeyDown(k); }
-    bool event(QEvent* event) override;
 
 private:
     void buildStatusBar();
     void buildMenuPanel();
     void buildSprites();
     void PlayBankSound(uint8_t index) override;
-    void StopBankSound(int index);
     int skillIndex() const;
-    void fitOuterSize();
+    std::vector<PictureBox*> sprites() const;
 
-    // Phases of a frame.
+    // The frame loop and the phases of a frame.
+    void RunFrames();
     void DrawPrizes();
     void DrawHazards(int first, int last, int group1Sprite, int group2Sprite);
     void DrawSprite(PictureBox* sprite, double x, double y);
@@ -86,10 +85,9 @@ private:
     void EndCrashedGame();
 
     TallimoState st_;
-    bool inFrameLoop_ = false;
+    TimerLoop timer1Loop_;
     int shipStepDepth_ = 0;
     std::vector<int16_t> deferredKeys_;
-    bool windowed_ = true;
 };
 
 }  // namespace vx
