@@ -174,15 +174,21 @@ private slots:
         QTest::addColumn<float>("y");
         QTest::addColumn<float>("slow");
         QTest::addColumn<bool>("crash");
+        QTest::addColumn<float>("otherSlow");  // the other group's slowness in the same slot
         const int ship = TallimoState::kShipStartX;
-        QTest::newRow("group 1 on the ship") << 1 << ship << 560.f << 1.f << true;
-        QTest::newRow("group 2 on the ship") << 2 << ship << 560.f << 1.f << true;
-        QTest::newRow("neighbour column") << 1 << ship + 32 << 545.f << 1.f << false;
-        QTest::newRow("left neighbour") << 2 << ship - 32 << 545.f << 1.f << false;
-        QTest::newRow("band top edge inside") << 1 << ship << 516.f << 1.f << true;    // |516-1-544| = 29
-        QTest::newRow("band top edge outside") << 1 << ship << 515.f << 1.f << false;  // 30
-        QTest::newRow("band bottom inside") << 2 << ship << 577.f << 4.f << true;      // |577-4-544| = 29
-        QTest::newRow("band bottom outside") << 2 << ship << 578.f << 4.f << false;    // 30
+        QTest::newRow("group 1 on the ship") << 1 << ship << 560.f << 1.f << true << 1.f;
+        QTest::newRow("group 2 on the ship") << 2 << ship << 560.f << 1.f << true << 1.f;
+        QTest::newRow("neighbour column") << 1 << ship + 32 << 545.f << 1.f << false << 1.f;
+        QTest::newRow("left neighbour") << 2 << ship - 32 << 545.f << 1.f << false << 1.f;
+        QTest::newRow("band top edge inside") << 1 << ship << 516.f << 1.f << true << 1.f;    // |516-1-544| = 29
+        QTest::newRow("band top edge outside") << 1 << ship << 515.f << 1.f << false << 1.f;  // 30
+        QTest::newRow("band bottom inside") << 2 << ship << 577.f << 4.f << true << 1.f;      // |577-4-544| = 29
+        QTest::newRow("band bottom outside") << 2 << ship << 578.f << 4.f << false << 1.f;    // 30
+        // Each group's band is measured with its own slowness, never the other group's.
+        QTest::newRow("group 1 own slowness keeps it out") << 1 << ship << 575.f << 1.f << false << 4.f;
+        QTest::newRow("group 2 own slowness brings it in") << 2 << ship << 576.f << 3.f << true << 1.f;
+        QTest::newRow("group 2 own slowness keeps it out") << 2 << ship << 575.f << 1.f << false << 4.f;
+        QTest::newRow("group 1 own slowness brings it in") << 1 << ship << 576.f << 3.f << true << 1.f;
     }
     void hazardTouchesOnlyInTheShipsColumnAndBand()
     {
@@ -190,13 +196,16 @@ private slots:
         QFETCH(int, x);
         QFETCH(float, y);
         QFETCH(float, slow);
+        QFETCH(float, otherSlow);
         TallimoState st = freshState();
         auto& xs = group == 1 ? st.Hazard1X : st.Hazard2X;
         auto& ys = group == 1 ? st.Hazard1Y : st.Hazard2Y;
         auto& ss = group == 1 ? st.Hazard1Slow : st.Hazard2Slow;
+        auto& others = group == 1 ? st.Hazard2Slow : st.Hazard1Slow;
         xs[st.ItemCount] = int16_t(x);
         ys[st.ItemCount] = y;
         ss[st.ItemCount] = slow;
+        others[st.ItemCount] = otherSlow;
         RecordingEffects effects;
         Random random;
         ShipCollisions(st, effects, random);

@@ -62,6 +62,19 @@ QRgb pixel(const Surface& surface, int x, int y)
     return surface.image().pixel(x, y) & 0xFFFFFF;
 }
 
+// Whether every non-key pixel of a 32 x 32 sprite shows on the field at (x, y).
+bool drawnAt(const Surface& field, const PictureBox& sprite, int x, int y)
+{
+    for (int sy = 0; sy < 32; ++sy) {
+        for (int sx = 0; sx < 32; ++sx) {
+            const QRgb own = pixel(sprite.surface(), sx, sy);
+            if (own != TransparentKey && pixel(field, x + sx, y + sy) != own)
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 class TallimoWindow : public QObject {
@@ -148,6 +161,73 @@ private slots:
         }
         QVERIFY(shipPixels > 100);
         QVERIFY(blockPixels > 100);
+    }
+
+    void eachHazardHalfIsDrawnWithItsOwnPictures_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("sprite");
+        // Medium skill: 24 slots, halves 1..12 and 13..24.
+        QTest::newRow("first half, group 1: saucer") << 1 << 1 << 1;
+        QTest::newRow("first half, group 2: asteroid") << 12 << 2 << 0;
+        QTest::newRow("second half, group 1: football") << 13 << 1 << 12;
+        QTest::newRow("second half, group 2: basketball") << 24 << 2 << 13;
+    }
+    void eachHazardHalfIsDrawnWithItsOwnPictures()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, group);
+        QFETCH(int, sprite);
+        Rig rig;
+        rig.startEmptyGame();
+        auto& xs = group == 1 ? rig.st().Hazard1X : rig.st().Hazard2X;
+        auto& ys = group == 1 ? rig.st().Hazard1Y : rig.st().Hazard2Y;
+        xs[slot] = 96;
+        ys[slot] = 200;
+        rig.runFrames({}, 1);
+        const Surface& field = rig.game->field->surface();
+        QVERIFY(drawnAt(field, *rig.game->Ikonice(sprite), 96, 200));
+        // The four hazard pictures differ, so no other one fits there.
+        for (int other : {0, 1, 12, 13}) {
+            if (other != sprite)
+                QVERIFY2(!drawnAt(field, *rig.game->Ikonice(other), 96, 200), qPrintable(QString::number(other)));
+        }
+    }
+
+    void theTickCountRunsRoundTwelveFrames()
+    {
+        Rig rig;
+        rig.startEmptyGame();
+        QList<int> ticks;
+        rig.runFrames([&](int) { ticks << rig.st().TickCount; }, 26);
+        QCOMPARE(ticks.size(), 26);
+        // Seen in each frame's wait, after that frame has counted its tick.
+        for (int frame = 0; frame < ticks.size(); ++frame)
+            QCOMPARE(ticks[frame], (frame + 1) % 12);
+    }
+
+    void aSecondTimerTickDuringTheLoopIsIgnored()
+    {
+        Rig rig;
+        rig.startEmptyGame();
+        int deepest = 0;
+        bool stoppedByTick = false;
+        rig.runFrames(
+            [&](int frame) {
+                deepest = std::max(deepest, rig.game->LoopDepth());
+                if (frame == 3) {
+                    // A pause and resume inside one pump: the timer is started again and fires.
+                    rig.game->Timer1.start();
+                    rig.game->Timer1Timer();
+                    stoppedByTick = !rig.game->Timer1.isActive();
+                }
+            },
+            8);
+        QCOMPARE(rig.frame, 8);
+        QCOMPARE(deepest, 1);
+        QVERIFY(stoppedByTick);
+        QCOMPARE(rig.game->LoopDepth(), 0);
     }
 
     void aDigitFallingOntoTheShipIsCollectedOnce()
