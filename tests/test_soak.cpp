@@ -3,6 +3,7 @@
 // invariants checked after every frame.
 
 #include <QtTest>
+#include <QTemporaryDir>
 
 #include "games/game_list.h"
 #include "shell/form1.h"
