@@ -18,14 +18,20 @@ constexpr double kLongestSleepMicroseconds = 2000.0;
 void WaitMicroseconds(PerformanceTimer& tmr, double n)
 {
     PumpEvents();
+    tmr.StopTimer();
+    static constexpr bool kAlways = true;
+    WaitWhile(tmr, n, kAlways);
+}
+
+void WaitWhile(PerformanceTimer& tmr, double n, const bool& keepWaiting)
+{
     // A stopwatch that cannot read its counter never shows time passing; waiting
     // on it would never end, so the frame simply is not stretched.
     if (!tmr.Supported())
         return;
-    tmr.StopTimer();
     for (;;) {
         const double elapsed = ElapsedOrZero(tmr.TimeElapsed(1000000));
-        if (!(elapsed < n))
+        if (!(elapsed < n) || !keepWaiting)
             return;
         const double remaining = n - elapsed;
         if (remaining > kSpinMicroseconds) {

@@ -11,4 +11,10 @@ namespace vx {
 /// for the last moments; every pending event is handled within 2 ms.
 void WaitMicroseconds(PerformanceTimer& tmr, double n);
 
+/// The wait's loop without its first pump and reading: while tmr's last reading
+/// shows less than n microseconds since its start and keepWaiting holds, sleeps a
+/// slice or spins, pumps, and reads tmr again. A game that stops while it waits
+/// clears keepWaiting in a handler, and the wait ends at that pump.
+void WaitWhile(PerformanceTimer& tmr, double n, const bool& keepWaiting);
+
 }  // namespace vx
