@@ -413,22 +413,22 @@ QImage makeCarrot()
 {
     return sprite([&](QPainter &p) {
         p.setPen(Qt::NoPen);
-        // Leaves.
+        // Leaves: three blades fanning out from the top towards the corner.
         p.setBrush(QColor(0x38, 0xa8, 0x28));
-        for (double a : {-0.7, 0.0, 0.7}) {
+        for (double angle : {-5.0, 40.0, 85.0}) {
             p.save();
-            p.translate(10.6, 5.2);
-            p.rotate(-45 + a * 40);
-            p.drawEllipse(QRectF(-0.9, -4.6, 1.8, 4.8));
+            p.translate(9.4, 5.8);
+            p.rotate(angle);
+            p.drawEllipse(QRectF(-1.0, -5.4, 2.0, 5.8));
             p.restore();
         }
         // Body: a long cone with a rounded shoulder under the leaves.
         QPainterPath body;
         body.moveTo(1.6, 14.4);
-        body.lineTo(7.4, 4.4);
-        body.cubicTo(9.0, 2.6, 13.4, 6.6, 11.6, 8.6);
+        body.lineTo(6.6, 5.8);
+        body.cubicTo(8.0, 3.8, 12.2, 7.4, 10.2, 9.2);
         body.closeSubpath();
-        QLinearGradient g(6.0, 4.0, 11.0, 10.0);
+        QLinearGradient g(5.0, 5.0, 10.0, 11.0);
         g.setColorAt(0, QColor(0xff, 0xa8, 0x40));
         g.setColorAt(0.5, QColor(0xf8, 0x78, 0x10));
         g.setColorAt(1, QColor(0xc0, 0x4c, 0x08));
@@ -437,8 +437,8 @@ QImage makeCarrot()
     }, kInk, [&](QPainter &p) {
         // Growth rings across the body.
         p.setPen(QPen(QColor(0xb0, 0x48, 0x08), 0.7));
-        p.drawLine(QPointF(7.2, 6.4), QPointF(9.0, 7.8));
-        p.drawLine(QPointF(5.4, 9.6), QPointF(6.8, 10.6));
+        p.drawLine(QPointF(6.8, 7.4), QPointF(8.4, 8.6));
+        p.drawLine(QPointF(5.0, 10.2), QPointF(6.4, 11.0));
         p.drawLine(QPointF(3.8, 12.2), QPointF(4.6, 12.8));
     });
 }
