@@ -1,6 +1,7 @@
 // Every game of the pack played by the soak bot for 20 000 frames on the fake
 // clock (three quarters windowed, the rest full screen), with the game's
-// invariants checked after every frame.
+// invariants checked after every frame. VEXLOR_SOAK_GAME, a game's menu index,
+// plays that game alone, so that ctest runs the games side by side.
 
 #include <QtTest>
 #include <QTemporaryDir>
@@ -23,9 +24,15 @@ private slots:
         QTemporaryDir folder;
         Form1 probe{SettingsStore(folder.path())};
         RegisterGames(probe);
+        bool onlyOne = false;
+        const int only = qEnvironmentVariableIntValue("VEXLOR_SOAK_GAME", &onlyOne);
         for (const GameIndex game : kAllGames) {
-            if (!probe.HasGame(game))
+            if (onlyOne && MenuIndex(game) != only)
                 continue;
+            if (!probe.HasGame(game)) {
+                QTest::newRow("not built yet") << MenuIndex(game) << false << 0;
+                continue;
+            }
             const QByteArray name = probe.cp(MenuIndex(game))->text().toUtf8();
             QTest::newRow(name + " windowed") << MenuIndex(game) << false << 15000;
             QTest::newRow(name + " full screen") << MenuIndex(game) << true << 5000;
@@ -36,6 +43,8 @@ private slots:
         QFETCH(int, game);
         QFETCH(bool, fullScreen);
         QFETCH(int, frames);
+        if (frames == 0)
+            QSKIP("the game is not in the pack yet");
         const test::SoakReport report =
             test::Soak(static_cast<GameIndex>(game), frames, 1234u + game, fullScreen);
         qInfo("%d frames, %d openings, %d clicks", report.frames, report.openings, report.clicks);
