@@ -1,4 +1,4 @@
-// make_pictures: draws the launcher pictures and the Tallimo sprites and
+// make_pictures: draws the launcher pictures and the games' sprites and
 // writes them as PNG files under the given assets directory.
 //
 //   make_pictures <assets directory>
