@@ -165,6 +165,22 @@ void KeyedCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
                                 dst.image().size(), src.image().size());
     if (r.empty())
         return;
+    // An opaque source needs no blending: every pixel but the key's is copied as
+    // it is, which is what the painter would do, without a painter per sprite.
+    if (src.image().format() == QImage::Format_RGB32 && &src != &dst) {
+        QImage& to = dst.mutableImage();
+        makeRgb32(to);
+        const QRgb keyRgb = key & 0xFFFFFF;
+        for (int row = 0; row < r.h; ++row) {
+            const auto* in = reinterpret_cast<const QRgb*>(src.image().constScanLine(r.sy + row)) + r.sx;
+            auto* out = reinterpret_cast<QRgb*>(to.scanLine(r.y + row)) + r.x;
+            for (int col = 0; col < r.w; ++col) {
+                if ((in[col] & 0xFFFFFF) != keyRgb)
+                    out[col] = in[col] | 0xFF000000;
+            }
+        }
+        return;
+    }
     const QImage& keyed = src.keyedImage(key);
     QPainter painter(&dst.mutableImage());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
