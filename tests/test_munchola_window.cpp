@@ -413,6 +413,51 @@ private slots:
         QCOMPARE(rig.frame, 4);
     }
 
+    // A player who always heads for the nearest food wins a whole game on "Easy"
+    // with the penguin on: every food is eaten, the last time stays on the board.
+    void chasingTheNearestFoodWinsAWholeGame()
+    {
+        Rig rig;
+        rig.game->Skill->setCurrentIndex(0);
+        Form2& g = *rig.game;
+        // Heads for the nearest food, a held one (standing on a fire) counting as
+        // four times nearer, along the longer axis first.
+        auto steer = [&] {
+            const S& st = rig.st();
+            int best = -1;
+            int bestDistance = 1 << 30;
+            for (int i = 0; i <= st.LastFood; ++i) {
+                if (st.FoodEaten[i])
+                    continue;
+                int d = std::abs(st.FoodX[i] - st.PlayerX) + std::abs(st.FoodY[i] - st.PlayerY);
+                if (st.Fires[st.FoodX[i] / 16][st.FoodY[i] / 16] > 0)
+                    d /= 4;
+                if (d < bestDistance)
+                    best = i, bestDistance = d;
+            }
+            for (int key : {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right})
+                g.KeyUp(int16_t(key));
+            if (best < 0)
+                return;
+            const int dx = st.FoodX[best] - st.PlayerX;
+            const int dy = st.FoodY[best] - st.PlayerY;
+            if (dy != 0 && std::abs(dy) >= std::abs(dx))
+                g.KeyDown(dy < 0 ? KeyCode::Up : KeyCode::Down);
+            else if (dx != 0)
+                g.KeyDown(dx < 0 ? KeyCode::Left : KeyCode::Right);
+        };
+        // Steer at the end of every frame's waiting, where the keys are read next.
+        rig.play([&](int) { steer(); }, 20000);
+        QVERIFY2(rig.frame < 20000, "the chase never ended");
+        QCOMPARE(rig.st().EatenCount, 40);
+        QCOMPARE(rig.sounds(2), 40);
+        QVERIFY(!g.loop().Running);
+        QVERIFY(g.Command1->isHidden());
+        QVERIFY(g.isLoaded());
+        if (qEnvironmentVariableIsSet("MUNCHOLA_SHOT"))
+            g.grab().save(qEnvironmentVariable("MUNCHOLA_SHOT"));
+    }
+
     void thePenguinWalksToAFireAndPutsItOut()
     {
         Rig rig;
