@@ -14,7 +14,30 @@ private slots:
     void queuedValuesComeFirstInOrder();
     void belowIsTheIntegerPartOfNTimesTheValue_data();
     void belowIsTheIntegerPartOfNTimesTheValue();
+    void clockSeedsTakenBackToBackDiffer();
 };
+
+// Each window seeds from the clock when it loads: two loads in the same second,
+// or the same millisecond, must still deal different games.
+void TestRandom::clockSeedsTakenBackToBackDiffer()
+{
+    auto firstValues = [](Random& random) {
+        QList<double> values;
+        for (int i = 0; i < 4; ++i)
+            values << random.Next();
+        return values;
+    };
+    QSet<QList<double>> seen;
+    Random same;
+    for (int i = 0; i < 50; ++i) {
+        same.Randomize();
+        seen << firstValues(same);
+        Random fresh;
+        fresh.Randomize();
+        seen << firstValues(fresh);
+    }
+    QCOMPARE(seen.size(), 100);
+}
 
 void TestRandom::sameSeedGivesTheSameValuesInRange()
 {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QTime>
+#include <chrono>
 #include <cmath>
 
 namespace vx {
@@ -33,8 +34,16 @@ void Random::Seed(uint32_t seed)
 
 void Random::Randomize()
 {
-    const auto msecs = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    Seed(msecs ^ static_cast<uint32_t>(SecondsSinceMidnight() * 1000.0));
+    // The time of day alone repeats a game opened in the same millisecond (and the
+    // epoch and midnight counts share their fast bits, so XOR-ing them changed the
+    // seed only every 65 s). A nanosecond counter makes every call its own.
+    const auto msecs = static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    const auto nanos = static_cast<uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    const uint64_t call = ++randomizations_;
+    std::seed_seq mix{uint32_t(msecs), uint32_t(msecs >> 32), uint32_t(nanos), uint32_t(nanos >> 32),
+                      uint32_t(call)};
+    engine_.seed(mix);
 }
 
 void Random::Queue(std::initializer_list<double> values)

@@ -18,7 +18,8 @@ public:
     int Below(int n);
 
     void Seed(uint32_t seed);
-    /// Seeds from the time of day.
+    /// Seeds from the clock: the time of day mixed with a nanosecond counter, so
+    /// that no two calls give the same sequence.
     void Randomize();
 
     /// Values handed out before the generator's own, in this order.
@@ -28,6 +29,7 @@ public:
 private:
     std::mt19937 engine_;
     std::deque<double> queued_;
+    uint64_t randomizations_ = 0;
 };
 
 /// The program's one generator.
