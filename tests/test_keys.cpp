@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <QKeyEvent>
+
 #include "platform/keys.h"
 
 using namespace vx;
@@ -12,7 +14,35 @@ class TestKeys : public QObject {
 private slots:
     void qtKeysGiveTheDesktopKeyCodes_data();
     void qtKeysGiveTheDesktopKeyCodes();
+    void lettersOfAnyLayoutGiveTheirPlacesCode_data();
+    void lettersOfAnyLayoutGiveTheirPlacesCode();
 };
+
+void TestKeys::lettersOfAnyLayoutGiveTheirPlacesCode_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("scanCode");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Cyrillic short i on Q's place") << 0x419 << QStringLiteral("\u0439") << 24 << 81;
+    QTest::newRow("Cyrillic ef on A's place") << 0x424 << QStringLiteral("\u0444") << 38 << 65;
+    QTest::newRow("Cyrillic el on K's place") << 0x41B << QStringLiteral("\u043B") << 45 << 75;
+    QTest::newRow("Cyrillic de on L's place") << 0x414 << QStringLiteral("\u0434") << 46 << 76;
+    QTest::newRow("Greek alpha with Shift") << 0x391 << QStringLiteral("\u0391") << 38 << 65;
+    QTest::newRow("Greek semicolon on Q's place: no letter") << int(Qt::Key_Semicolon) << QStringLiteral(";") << 24 << 0;
+    QTest::newRow("French A on Q's place keeps its letter") << int(Qt::Key_A) << QStringLiteral("a") << 24 << 65;
+    QTest::newRow("a Cyrillic letter off the letter rows") << 0x425 << QStringLiteral("\u0445") << 34 << 0;
+    QTest::newRow("arrow with a scan code") << int(Qt::Key_Left) << QString() << 113 << 37;
+}
+
+void TestKeys::lettersOfAnyLayoutGiveTheirPlacesCode()
+{
+    QFETCH(int, qtKey);
+    QFETCH(QString, text);
+    QFETCH(int, scanCode);
+    const QKeyEvent event(QEvent::KeyPress, qtKey, Qt::NoModifier, quint32(scanCode), 0, 0, text);
+    QTEST(int(KeyCodeFromEvent(event)), "code");
+}
 
 void TestKeys::qtKeysGiveTheDesktopKeyCodes_data()
 {

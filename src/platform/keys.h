@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class QKeyEvent;
+
 namespace vx {
 
 namespace KeyCode {
@@ -20,5 +22,10 @@ inline constexpr int16_t Q = 81;
 /// The key code of a Qt key: Esc, Enter, Space, arrows, digits and letters
 /// keep their desktop codes; any other key gives 0.
 int16_t KeyCodeFromQt(int qtKey);
+
+/// The key code of a key event. A letter key whose layout gives no Latin letter
+/// (Cyrillic, Greek, ...) falls back to its place on the keyboard, read from the
+/// native scan code, so Q, A, K and L work under every layout.
+int16_t KeyCodeFromEvent(const QKeyEvent& event);
 
 }  // namespace vx

@@ -190,7 +190,7 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
     QWidget* first = focusWidget() ? focusWidget() : this;
     if (watched != first || first->window() != this || !isVisible())
         return false;
-    const int16_t code = KeyCodeFromQt(static_cast<QKeyEvent*>(event)->key());
+    const int16_t code = KeyCodeFromEvent(*static_cast<QKeyEvent*>(event));
     if (type == QEvent::KeyPress)
         GameKeyDown(code);
     else if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
