@@ -2,7 +2,7 @@
 // two composed backdrops, opening games, and ending the program.
 
 #include <QAction>
-#include <QDesktopServices>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include "services/pacing.h"
 #include "shell/form1.h"
 #include "shell/game_form.h"
+#include "support/caught_stderr.h"
 
 using namespace vx;
 
@@ -42,14 +43,6 @@ protected:
     }
 };
 
-// Takes the desktop's "open" of file addresses instead of a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-    Q_INVOKABLE void open(const QUrl& url) { opened << url; }
-};
-
 // A launcher on a store in its own temporary folder, whose end of program is recorded.
 struct Launcher {
     explicit Launcher(const QMap<QString, QString>& stored = {})
@@ -64,7 +57,9 @@ struct Launcher {
     }
     QString stored(const QString& key) const
     {
-        return SettingsStore(folder.path()).Read(kAppName, kSettingsSection, key, QStringLiteral("missing"));
+        return SettingsStore(folder.path())
+            .Read(kAppName, kSettingsSection, key, QStringLiteral("missing"))
+            .value_or(QStringLiteral("<unreadable>"));
     }
 
     QTemporaryDir folder;
@@ -412,13 +407,34 @@ void TestLauncher::closeDuringAFrameWaitLeavesThatWaitsStopwatchWhole()
 void TestLauncher::homePageOpensTheShippedPageInTheBrowser()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // An opener that finds no browser and says so at length, as xdg-open does.
+    QTemporaryDir bin;
+    const QString opened = bin.filePath(QStringLiteral("opened"));
+    {
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\n"
+                     "for i in 1 2 3 4 5 6 7 8; do echo \"no method available for opening $1\"; "
+                     "echo \"xdg-open: line $i: www-browser: not found\" >&2; done\n"
+                     "printf '%s' \"$1\" > \"" + QFile::encodeName(opened) + "\".part\n"
+                     "mv \"" + QFile::encodeName(opened) + ".part\" \"" + QFile::encodeName(opened) + "\"\n"
+                     "exit 3\n");
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+
     Launcher launcher;
-    UrlCatcher browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+    test::CaughtStderr caught;
     launcher.form->HomePageClick();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(browser.opened.size(), 1);
-    QFile page(browser.opened.first().toLocalFile());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), 20000);
+    QTest::qWait(200);  // the opener's own lines, had they come through, are in by now
+    QCOMPARE(caught.release(), QByteArray());
+
+    QFile target(opened);
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QFile page(QUrl(QString::fromUtf8(target.readAll())).toLocalFile());
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QByteArray html = page.readAll();
     for (const char* game : {"Munchola", "Carrovan", "Bounzel", "Tallimo", "Squell"})

@@ -7,18 +7,19 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 #include "shell/settings_store.h"
+#include "support/as_ordinary_user.h"
+#include "support/caught_stderr.h"
 
 using namespace vx;
+using vx::test::AsOrdinaryUser;
 
 namespace {
 
 QString read(const SettingsStore& store, const QString& key, const QString& fallback = QStringLiteral("default"))
 {
-    return store.Read(kAppName, kSettingsSection, key, fallback);
+    return store.Read(kAppName, kSettingsSection, key, fallback).value_or(QStringLiteral("<unreadable>"));
 }
 
 bool write(const SettingsStore& store, const QString& key, const QString& text)
@@ -49,32 +50,6 @@ QByteArray garbage(int size)
     return bytes;
 }
 
-// While it lives, file accesses of this thread are checked as user and group "nobody";
-// a superuser's file-access capabilities go with its file-system user id.
-class AsOrdinaryUser {
-public:
-    explicit AsOrdinaryUser(bool active) : active_(active && geteuid() == 0)
-    {
-        if (active_) {
-            setfsgid(kNobody);
-            setfsuid(kNobody);
-        }
-    }
-    ~AsOrdinaryUser()
-    {
-        if (active_) {
-            setfsuid(0);
-            setfsgid(0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    static constexpr unsigned kNobody = 65534;
-    bool active_;
-};
-
 }  // namespace
 
 class TestSettingsStore : public QObject {
@@ -95,7 +70,43 @@ private slots:
     void storedFilesOfEveryKindReadSafely();
     void unwritableStoresFailWithoutLosingValues_data();
     void unwritableStoresFailWithoutLosingValues();
+    void anUnreadableFileGivesNothingNotTheDefault();
+    void theFirstFailedWriteOfARunPrintsOneLine();
 };
+
+void TestSettingsStore::anUnreadableFileGivesNothingNotTheDefault()
+{
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    const QString path = store.FilePath(kAppName);
+    putFile(path, "[Settings]\nHiscore1=500\nFullScreen0=False\n");
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    const auto readable = qScopeGuard([&] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
+    // No file at all is no failure: the default stands for the missing key.
+    const SettingsStore empty(folder.filePath(QStringLiteral("none")));
+    QCOMPARE(empty.Read(kAppName, kSettingsSection, QStringLiteral("Hiscore1"), QStringLiteral("0")),
+             std::optional<QString>(QStringLiteral("0")));
+    const AsOrdinaryUser user(true);
+    QVERIFY(!store.Read(kAppName, kSettingsSection, QStringLiteral("Hiscore1"), QStringLiteral("0")));
+    QVERIFY(!store.Read(kAppName, kSettingsSection, QStringLiteral("FullScreen0"), QStringLiteral("True")));
+}
+
+void TestSettingsStore::theFirstFailedWriteOfARunPrintsOneLine()
+{
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    const QString path = store.FilePath(kAppName);
+    QVERIFY(QDir().mkpath(path));  // a folder where the file should be
+    const SettingsStore copy = store;  // the launcher's and a game's view of one store
+    test::CaughtStderr caught;
+    QVERIFY(!write(store, QStringLiteral("FullScreen1"), QStringLiteral("False")));
+    QVERIFY(!write(copy, QStringLiteral("Hiscore1"), QStringLiteral("20")));
+    const QList<QByteArray> lines = caught.release().split('\n');
+    QCOMPARE(lines.size(), 2);  // one line and its end
+    QVERIFY2(lines[0].contains(QFile::encodeName(path)), lines[0].constData());
+    QVERIFY2(lines[0].contains("not a file"), lines[0].constData());
+    QVERIFY(lines[1].isEmpty());
+}
 
 void TestSettingsStore::userStoreIsTheApplicationsIniFile()
 {
@@ -300,9 +311,11 @@ void TestSettingsStore::unwritableStoresFailWithoutLosingValues()
         QVERIFY(!write(store, QStringLiteral("FullScreen1"), QStringLiteral("True")));
         QVERIFY(!write(store, QStringLiteral("Speed"), QStringLiteral("250")));
         QCOMPARE(fileBytes(path), before);
-        QCOMPARE(read(store, QStringLiteral("FullScreen1")),
-                 kind == 0 ? QStringLiteral("False") : QStringLiteral("default"));
-        QCOMPARE(read(store, QStringLiteral("Speed"), QStringLiteral("401")), QStringLiteral("401"));
+        // A folder where the file should be cannot be read: the caller keeps its value.
+        const QStringList fullScreen1{"False", "default", "<unreadable>"};
+        QCOMPARE(read(store, QStringLiteral("FullScreen1")), fullScreen1[kind]);
+        QCOMPARE(read(store, QStringLiteral("Speed"), QStringLiteral("401")),
+                 kind == 2 ? QStringLiteral("<unreadable>") : QStringLiteral("401"));
     }
 }
 

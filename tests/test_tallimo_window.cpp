@@ -14,6 +14,7 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "shell/form1.h"
+#include "support/as_ordinary_user.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -373,6 +374,23 @@ private slots:
         QFETCH(QStringList, keys);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(rig.stored(QStringLiteral("Hiscore%1").arg(i + 1)), keys[i]);
+    }
+
+    void aStoreThatCannotBeReadKeepsTheScoreShown()
+    {
+        Rig rig;
+        QVERIFY(rig.home->store().Write(kAppName, kSettingsSection, "Hiscore2", "500"));
+        rig.startEmptyGame();
+        QCOMPARE(rig.game->Label6->text(), QStringLiteral("500"));
+        QVERIFY(QFile::setPermissions(rig.home->store().FilePath(kAppName), QFile::WriteOwner));
+        const test::AsOrdinaryUser user(true);
+        rig.st().Hazard1X[1] = rig.st().ShipX;
+        rig.st().Hazard1Y[1] = 540;
+        rig.runFrames({});
+        QVERIFY(rig.st().Crashed);
+        rig.game->KeyDown(KeyCode::Escape);  // the new game reads the scores again
+        QVERIFY(rig.st().Running);
+        QCOMPARE(rig.game->Label6->text(), QStringLiteral("500"));
     }
 
     void escAfterACrashStartsAFreshGame()

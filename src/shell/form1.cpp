@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop_opener.h"
 #include "platform/fonts.h"
 #include "services/sound_bank.h"
 #include "services/virtual_display.h"
@@ -163,10 +163,10 @@ void Form1::Load()
     Guarded([&] { tmr = std::make_unique<PerformanceTimer>(); });
     for (int i = 0; i < kGames; ++i) {
         Guarded([&] {
-            const QString text = store_.Read(kAppName, kSettingsSection,
-                                             QStringLiteral("FullScreen%1").arg(i),
-                                             SettingsStore::FromBool(true));
-            if (const auto checked = SettingsStore::ToBool(text))
+            const std::optional<QString> text = store_.Read(
+                kAppName, kSettingsSection, QStringLiteral("FullScreen%1").arg(i),
+                SettingsStore::FromBool(true));
+            if (const auto checked = text ? SettingsStore::ToBool(*text) : std::nullopt)
                 fsc.With(i, [&](QAction& item) { item.setChecked(*checked); });
         });
     }
@@ -263,7 +263,7 @@ void Form1::HomePageClick()
     Guarded([] {
         const QString page = writeHomePage();
         if (!page.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+            OpenUrlQuietly(QUrl::fromLocalFile(page));
     });
 }
 

@@ -6,7 +6,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 namespace vx {
 
@@ -33,6 +37,19 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A choice that will not last is kept for the session without a word on screen;
+// one line on standard error, the first time, tells a user who looks why.
+bool reportUnsaved(bool& reported, const QString& path, const QString& reason)
+{
+    if (!reported) {
+        reported = true;
+        std::fprintf(stderr, "vexlor: settings not saved to %s: %s\n",
+                     QFile::encodeName(QDir::toNativeSeparators(path)).constData(),
+                     reason.toLocal8Bit().constData());
+    }
+    return false;
+}
+
 std::optional<double> toNumber(const QString& text)
 {
     bool ok = false;
@@ -57,12 +74,20 @@ QString SettingsStore::FilePath(const QString& application) const
     return QDir(folder_).filePath(name + QLatin1Char('/') + name + QStringLiteral(".ini"));
 }
 
-QString SettingsStore::Read(const QString& application, const QString& section, const QString& key,
-                            const QString& defaultText) const
+std::optional<QString> SettingsStore::Read(const QString& application, const QString& section,
+                                          const QString& key, const QString& defaultText) const
 {
     const QString path = FilePath(application);
-    if (!QFileInfo(path).isFile())
-        return defaultText;
+    // Only a file that is not there stands for missing keys. One that is there but
+    // cannot be reached or read (or a folder in its place) holds values we cannot
+    // see: the caller keeps its own rather than take a default.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::optional<QString>(defaultText) : std::nullopt;
+    QFile file(path);
+    if (!S_ISREG(info.st_mode) || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    file.close();
     // A file with damaged lines still gives the keys that parse, and an unreadable
     // one gives no keys. The status is no guide here: QSettings retries a write that
     // failed earlier whenever the file is opened, and reports that as AccessError.
@@ -79,14 +104,14 @@ bool SettingsStore::Write(const QString& application, const QString& section, co
 {
     const QString path = FilePath(application);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+        return reportUnsaved(*failureReported_, path, QStringLiteral("its folder cannot be made"));
     if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
-        return false;
+        return reportUnsaved(*failureReported_, path, QStringLiteral("it is not a file"));
     if (QFileInfo(path).exists() && !QFileInfo(path).isWritable())
-        return false;
+        return reportUnsaved(*failureReported_, path, QStringLiteral("it is read-only"));
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError)
-        return false;
+        return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be opened"));
     const QByteArray before = fileBytes(path);
     settings.beginGroup(safeName(section));
     const QVariant previous = settings.value(safeName(key));
@@ -105,8 +130,9 @@ bool SettingsStore::Write(const QString& application, const QString& section, co
             settings.setValue(safeName(key), previous);
         else
             settings.remove(safeName(key));
+        return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be written (is the disk full?)"));
     }
-    return stored;
+    return true;
 }
 
 QString SettingsStore::FromBool(bool value)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace vx {
@@ -16,10 +17,13 @@ public:
     /// A store kept under folder (tests point it at a temporary folder).
     explicit SettingsStore(const QString& folder);
 
-    /// The stored text of key, or defaultText when the key does not exist or cannot be read.
-    QString Read(const QString& application, const QString& section, const QString& key,
-                 const QString& defaultText) const;
-    /// Creates or replaces key. False when the value could not be stored.
+    /// The stored text of key, or defaultText when the key does not exist; nothing
+    /// when the store's file is there but cannot be read, so that the caller keeps
+    /// the value it has.
+    std::optional<QString> Read(const QString& application, const QString& section,
+                                const QString& key, const QString& defaultText) const;
+    /// Creates or replaces key. False when the value could not be stored; the first
+    /// failure of a run prints one line on standard error naming the file and why.
     bool Write(const QString& application, const QString& section, const QString& key,
                const QString& text) const;
 
@@ -34,6 +38,8 @@ public:
 
 private:
     QString folder_;
+    // Shared by the copies of one store: the run's first failed write is reported.
+    std::shared_ptr<bool> failureReported_ = std::make_shared<bool>(false);
 };
 
 /// The program's title, the application name of every stored value.

@@ -287,9 +287,12 @@ void Form5::StartOrResume()
 void Form5::LoadHighScores()
 {
     const SettingsStore& store = launcher().store();
-    for (int i = 1; i <= 3; ++i)
-        st_.HiScores[i - 1] = store.Read(kAppName, kSettingsSection,
-                                         QStringLiteral("Hiscore%1").arg(i), QStringLiteral("0"));
+    for (int i = 1; i <= 3; ++i) {
+        // A store that cannot be read leaves the score as it was.
+        if (const auto text = store.Read(kAppName, kSettingsSection,
+                                         QStringLiteral("Hiscore%1").arg(i), QStringLiteral("0")))
+            st_.HiScores[i - 1] = *text;
+    }
     const int k = skillIndex();
     if (k >= 0 && k < 3)
         Label6->setText(st_.HiScores[k]);
