@@ -106,8 +106,10 @@ void checkDesktopEntry(const QString& root, const QString& prefix)
     const DesktopEntry entry = readDesktopEntry(root + prefix + "/share/applications/" + kAppId + ".desktop");
     const auto main = entry.value(QStringLiteral("Desktop Entry"));
     const QString program = prefix + QStringLiteral("/bin/vexlor");
-    QCOMPARE(main.value("Exec"), program);
-    QVERIFY(QFileInfo(root + main.value("Exec")).isExecutable());
+    // A path with a blank is quoted, as desktop entries require.
+    const QString command = program.contains(QLatin1Char(' ')) ? '"' + program + '"' : program;
+    QCOMPARE(main.value("Exec"), command);
+    QVERIFY(QFileInfo(root + program).isExecutable());
     QCOMPARE(main.value("Icon"), kAppId);
     QCOMPARE(main.value("Name"), QStringLiteral("Vexlor Pack"));
 
@@ -117,9 +119,10 @@ void checkDesktopEntry(const QString& root, const QString& prefix)
         actions << id;
         const auto action = entry.value(QStringLiteral("Desktop Action ") + id);
         QCOMPARE(action.value("Name"), QStringLiteral("Play ") + QLatin1String(GameName(game)));
-        const QStringList command = action.value("Exec").split(QLatin1Char(' '));
-        QCOMPARE(command.first(), program);
-        const CommandLine line = ParseCommandLine(command);
+        const QString exec = action.value("Exec");
+        QVERIFY2(exec.startsWith(command + ' '), qPrintable(exec));
+        const QStringList arguments = exec.mid(command.size() + 1).split(QLatin1Char(' '));
+        const CommandLine line = ParseCommandLine(QStringList{program} + arguments);
         QCOMPARE(line.action, CommandLine::Action::Run);
         QCOMPARE(line.play, std::optional<GameIndex>(game));
     }
@@ -147,6 +150,7 @@ void TestInstall::everythingLiesUnderThePrefix_data()
     QTest::newRow("/usr") << "/usr";
     QTest::newRow("/usr/local") << "/usr/local";
     QTest::newRow("/opt/vexlor-pack") << "/opt/vexlor-pack";
+    QTest::newRow("a prefix with a blank") << "/opt/arcade games";
 }
 
 void TestInstall::everythingLiesUnderThePrefix()
