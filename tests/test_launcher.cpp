@@ -159,7 +159,13 @@ void TestLauncher::windowHasItsCaptionSizeAndMenus()
     QCOMPARE(texts(form.menuBar()->actions().at(0)->menu()->actions()), play);
     const QStringList options{"Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
                               "Full Screen - Tallimo", "Full Screen - Squell"};
-    QCOMPARE(texts(form.menuBar()->actions().at(1)->menu()->actions()), options);
+    // The games' items, then a separator and the sound switch.
+    const QList<QAction*> optionItems = form.menuBar()->actions().at(1)->menu()->actions();
+    QCOMPARE(texts(optionItems), options + QStringList{"Sound"});
+    QCOMPARE(optionItems.size(), Form1::kGames + 2);
+    QVERIFY(optionItems.at(Form1::kGames)->isSeparator());
+    QCOMPARE(optionItems.last(), form.SoundItem());
+    QVERIFY(form.SoundItem()->isCheckable());
     for (int i = 0; i < Form1::kGames; ++i) {
         QCOMPARE(form.cp(i)->text(), play[i]);
         QCOMPARE(form.fsc(i)->text(), options[i]);

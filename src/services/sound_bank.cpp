@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QVariantMap>
 
+#include "platform/pump.h"
+
 namespace vx {
 
 namespace {
@@ -50,7 +52,29 @@ QVariantMap savedEntry(const BankEntry& entry)
 bool PlayBankSound(const ControlArray<EmbedSound>& bank, uint8_t index)
 {
     EmbedSound* clip = bank(index);
+    if (clip && !clip->isEnabled()) {
+        PumpEvents();
+        return false;
+    }
     return clip && clip->PlaySound();
+}
+
+void SwitchBankSound(const ControlArray<EmbedSound>& bank, bool on)
+{
+    for (const auto& [index, clip] : bank.items())
+        clip->setEnabled(on);
+    // Any clip control stops whatever plays, wherever it came from.
+    if (!on && !bank.items().empty())
+        bank.items().begin()->second->StopSound();
+}
+
+bool BankSoundOn(const ControlArray<EmbedSound>& bank)
+{
+    for (const auto& [index, clip] : bank.items()) {
+        if (!clip->isEnabled())
+            return false;
+    }
+    return true;
 }
 
 void BuildSoundBank(QWidget& parent, ControlArray<EmbedSound>& bank, QPoint origin)

@@ -34,6 +34,8 @@ const char* const kOptionItems[Form1::kGames] = {
     "Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
     "Full Screen - Tallimo", "Full Screen - Squell"};
 
+const QString kSoundKey = QStringLiteral("Sound");
+
 // The client area: light grey under the cloud picture at its natural size.
 class CloudClient : public QWidget {
 public:
@@ -139,6 +141,15 @@ void Form1::buildMenus()
         });
         fsc.Set(i, full);
     }
+    // The player's sound switch, after the games' items: checked plays the bank.
+    opc->addSeparator();
+    sound_ = opc->addAction(QStringLiteral("Sound"));
+    sound_->setCheckable(true);
+    sound_->setChecked(true);
+    connect(sound_, &QAction::triggered, this, [this] {
+        sound_->setChecked(!sound_->isChecked());
+        SoundClick();
+    });
     QAction* hpg = menuBar()->addAction(QStringLiteral("&HomePage"));
     connect(hpg, &QAction::triggered, this, [this] { HomePageClick(); });
 }
@@ -170,6 +181,13 @@ void Form1::Load()
                 fsc.With(i, [&](QAction& item) { item.setChecked(*checked); });
         });
     }
+    Guarded([&] {
+        const QString text =
+            store_.Read(kAppName, kSettingsSection, kSoundKey, SettingsStore::FromBool(true));
+        if (const auto checked = SettingsStore::ToBool(text))
+            sound_->setChecked(*checked);
+    });
+    Guarded([&] { ApplySoundSwitch(); });
     Guarded([&] {
         Label1->setText(QStringLiteral(
             "Welcome to freeware Vexlor Pack. Choose a game from Play menu and have a fun."));
@@ -256,6 +274,20 @@ void Form1::OptionsClick(GameIndex game)
         store_.Write(kAppName, kSettingsSection, QStringLiteral("FullScreen%1").arg(index),
                      SettingsStore::FromBool(item->isChecked()));
     });
+}
+
+void Form1::SoundClick()
+{
+    sound_->setChecked(!sound_->isChecked());
+    Guarded([&] { ApplySoundSwitch(); });
+    Guarded([&] {
+        store_.Write(kAppName, kSettingsSection, kSoundKey, SettingsStore::FromBool(sound_->isChecked()));
+    });
+}
+
+void Form1::ApplySoundSwitch()
+{
+    SwitchBankSound(EmbedSound1, sound_->isChecked());
 }
 
 void Form1::HomePageClick()

@@ -43,6 +43,8 @@ public:
     GameForm* Game(GameIndex game) const;
     /// The game's full-screen item in the Options menu.
     QAction* FullScreenItem(GameIndex game) const { return fsc(MenuIndex(game)); }
+    /// The sound switch, the Options menu's last item.
+    QAction* SoundItem() const { return sound_; }
 
     /// What a close request on the launcher does after releasing tmr; by
     /// default the process ends at once, from wherever the close arrived.
@@ -78,6 +80,7 @@ public:
     // Menu handlers (public so that tests and the menus run the same code).
     void PlayClick(GameIndex game);
     void OptionsClick(GameIndex game);
+    void SoundClick();
     void HomePageClick();
 
 protected:
@@ -87,10 +90,12 @@ private:
     void buildControls();
     void buildMenus();
     void Load();
+    void ApplySoundSwitch();
     void ComposeBackdrop(PictureBox& target, const PictureBox& tile, int rows, int columns);
 
     SettingsStore store_;
     QIcon icon_;
+    QAction* sound_ = nullptr;
     std::unique_ptr<PerformanceTimer> releasedTmr_;
     std::array<GameFactory, kGames> factories_;
     std::array<std::unique_ptr<GameForm>, kGames> games_;

@@ -20,6 +20,24 @@ constexpr int MenuIndex(GameIndex game)
     return static_cast<int>(game);
 }
 
+/// The game's own name, as the player knows it.
+constexpr const char* GameName(GameIndex game)
+{
+    switch (game) {
+    case GameIndex::Munchola:
+        return "Munchola";
+    case GameIndex::Carrovan:
+        return "Carrovan";
+    case GameIndex::Bounzel:
+        return "Bounzel";
+    case GameIndex::Tallimo:
+        return "Tallimo";
+    case GameIndex::Squell:
+        return "Squell";
+    }
+    return "";
+}
+
 /// The game of a menu index; empty for an index with no game.
 constexpr std::optional<GameIndex> GameAt(int menuIndex)
 {

@@ -1,0 +1,105 @@
+#include "shell/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace vx {
+
+namespace {
+
+QString gameList()
+{
+    QString list;
+    for (const GameIndex game : kAllGames)
+        list += QStringLiteral("  %1\n").arg(QString::fromLatin1(GameName(game)).toLower());
+    return list;
+}
+
+// QApplication's own options, taken out of the arguments when it starts: known
+// here so that they are not faults. They stay out of --help (--help-all lists them).
+void acceptQtOptions(QCommandLineParser& parser)
+{
+    const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                     "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                                     "session", "display", "geometry", "title", "name", "style",
+                                     "stylesheet"};
+    const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+CommandLine failure(CommandLine::Action action, const QString& text)
+{
+    return {action, std::nullopt, text, CommandLine::kUsageError};
+}
+
+}  // namespace
+
+std::optional<GameIndex> GameNamed(const QString& name)
+{
+    for (const GameIndex game : kAllGames) {
+        if (name.compare(QLatin1String(GameName(game)), Qt::CaseInsensitive) == 0)
+            return game;
+    }
+    return std::nullopt;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Five small arcade games for one player, started from one launcher window."));
+    // Our own help option: Qt's would add --help-all, which only QCommandLineParser::process answers.
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+        QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
+    // Our own version option: Qt's would print the settings name "VexlorPack".
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    const QCommandLineOption play(QStringLiteral("play"),
+                                  QStringLiteral("Opens <game> from the launcher, as its Play item does: ") +
+                                      gameList().simplified().replace(QLatin1Char(' '), QStringLiteral(", ")) +
+                                      QStringLiteral("."),
+                                  QStringLiteral("game"));
+    parser.addOption(version);
+    parser.addOption(play);
+    // Qt's options are single words after one dash (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    acceptQtOptions(parser);
+
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("vexlor") : QFileInfo(arguments.first()).fileName();
+    if (!parser.parse(arguments))
+        return failure(CommandLine::Action::BadUsage, parser.errorText() + QStringLiteral("\nTry '%1 --help'.\n").arg(program));
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        // The usage line names the program as it was started.
+        text.replace(QRegularExpression(QStringLiteral("^Usage: \\S*")), QStringLiteral("Usage: ") + program);
+        return {CommandLine::Action::Help, std::nullopt, text, 0};
+    }
+    if (parser.isSet(version))
+        return {CommandLine::Action::Version, std::nullopt, kVersionLine + QLatin1Char('\n'), 0};
+    if (!parser.positionalArguments().isEmpty())
+        return failure(CommandLine::Action::BadUsage, QStringLiteral("Unexpected argument '%1'.\nTry '%2 --help'.\n")
+                           .arg(parser.positionalArguments().first(), program));
+    CommandLine line;
+    if (parser.isSet(play)) {
+        const QString name = parser.value(play);
+        line.play = GameNamed(name);
+        if (!line.play)
+            return failure(CommandLine::Action::UnknownGame, QStringLiteral("Unknown game '%1'. The games are:\n").arg(name) + gameList());
+    }
+    return line;
+}
+
+}  // namespace vx

@@ -1,0 +1,250 @@
+// What `cmake --install` and the Debian package put on the machine: exactly the
+// program, its menu entry, its metadata, its icons and its manual page, all under
+// the prefix, and a menu entry that starts the installed program and each game.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "shell/command_line.h"
+
+using namespace vx;
+
+namespace {
+
+// The component's identifier: the name of the menu entry, the metadata and the icon.
+// AppStream wants it never to change.
+const QString kAppId = QStringLiteral("org.vexlorpack.vexlor");
+const int kIconSizes[] = {32, 64, 128, 256};
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+};
+
+Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = {})
+{
+    QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, QString::fromLocal8Bit(process.readAll()) + process.errorString()};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
+}
+
+// Installs the build into destdir with prefix, as a packager does.
+Run install(const QString& destdir, const QString& prefix)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), destdir);
+    return run(QStringLiteral(VEXLOR_CMAKE),
+               {"--install", QStringLiteral(VEXLOR_BUILD_DIR), "--prefix", prefix}, environment);
+}
+
+// Every file under root, by its path relative to root, sorted.
+QStringList filesUnder(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QStringList expectedFiles(const QString& prefix)
+{
+    QStringList files{"bin/vexlor", "share/applications/" + kAppId + ".desktop",
+                      "share/metainfo/" + kAppId + ".metainfo.xml", "share/man/man6/vexlor.6"};
+    for (const int size : kIconSizes)
+        files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+    QString under = prefix.mid(1);
+    if (!under.isEmpty())
+        under += QLatin1Char('/');
+    for (QString& file : files)
+        file.prepend(under);
+    files.sort();
+    return files;
+}
+
+// A desktop entry's groups and their keys.
+using DesktopEntry = QMap<QString, QMap<QString, QString>>;
+
+DesktopEntry readDesktopEntry(const QString& path)
+{
+    DesktopEntry entry;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entry;
+    QString group;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            group = line.mid(1, line.size() - 2);
+        else if (const int equals = line.indexOf(QLatin1Char('=')); equals > 0 && !line.startsWith('#'))
+            entry[group][line.left(equals)] = line.mid(equals + 1);
+    }
+    return entry;
+}
+
+QString lowerName(GameIndex game)
+{
+    return QString::fromLatin1(GameName(game)).toLower();
+}
+
+// The menu entry of the tree at root installed under prefix: it starts the
+// installed program, and each game has its action, which the program reads as that game.
+void checkDesktopEntry(const QString& root, const QString& prefix)
+{
+    const DesktopEntry entry = readDesktopEntry(root + prefix + "/share/applications/" + kAppId + ".desktop");
+    const auto main = entry.value(QStringLiteral("Desktop Entry"));
+    const QString program = prefix + QStringLiteral("/bin/vexlor");
+    // A path with a blank is quoted, as desktop entries require.
+    const QString command = program.contains(QLatin1Char(' ')) ? '"' + program + '"' : program;
+    QCOMPARE(main.value("Exec"), command);
+    QVERIFY(QFileInfo(root + program).isExecutable());
+    QCOMPARE(main.value("Icon"), kAppId);
+    QCOMPARE(main.value("Name"), QStringLiteral("Vexlor Pack"));
+
+    QStringList actions;
+    for (const GameIndex game : kAllGames) {
+        const QString id = lowerName(game);
+        actions << id;
+        const auto action = entry.value(QStringLiteral("Desktop Action ") + id);
+        QCOMPARE(action.value("Name"), QStringLiteral("Play ") + QLatin1String(GameName(game)));
+        const QString exec = action.value("Exec");
+        QVERIFY2(exec.startsWith(command + ' '), qPrintable(exec));
+        const QStringList arguments = exec.mid(command.size() + 1).split(QLatin1Char(' '));
+        const CommandLine line = ParseCommandLine(QStringList{program} + arguments);
+        QCOMPARE(line.action, CommandLine::Action::Run);
+        QCOMPARE(line.play, std::optional<GameIndex>(game));
+    }
+    QCOMPARE(main.value("Actions"), actions.join(QLatin1Char(';')) + QLatin1Char(';'));
+    QCOMPARE(entry.size(), 1 + kGameCount);
+}
+
+}  // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everythingLiesUnderThePrefix_data();
+    void everythingLiesUnderThePrefix();
+    void iconsAreTheLauncherIconInWholePixelBlocks();
+    void metadataAndManualPageNameTheProgram();
+    void entriesPassTheDesktopsValidators();
+    void debianPackageHoldsTheInstalledFiles();
+};
+
+void TestInstall::everythingLiesUnderThePrefix_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("/usr") << "/usr";
+    QTest::newRow("/usr/local") << "/usr/local";
+    QTest::newRow("/opt/vexlor-pack") << "/opt/vexlor-pack";
+    QTest::newRow("a prefix with a blank") << "/opt/arcade games";
+}
+
+void TestInstall::everythingLiesUnderThePrefix()
+{
+    QFETCH(QString, prefix);
+    QTemporaryDir destdir;
+    const Run installed = install(destdir.path(), prefix);
+    QVERIFY2(installed.exitCode == 0, qPrintable(installed.output));
+    QCOMPARE(filesUnder(destdir.path()), expectedFiles(prefix));
+    checkDesktopEntry(destdir.path(), prefix);
+}
+
+void TestInstall::iconsAreTheLauncherIconInWholePixelBlocks()
+{
+    QTemporaryDir destdir;
+    QVERIFY(install(destdir.path(), "/usr").exitCode == 0);
+    const QImage source =
+        QImage(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/launcher/icon.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(source.size(), QSize(32, 32));
+    for (const int size : kIconSizes) {
+        const QImage icon =
+            QImage(destdir.path() + QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId))
+                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        const int factor = size / source.width();
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (icon.pixel(x, y) != source.pixel(x / factor, y / factor))
+                    QFAIL(qPrintable(QStringLiteral("%1 x %1: pixel (%2, %3)").arg(size).arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void TestInstall::metadataAndManualPageNameTheProgram()
+{
+    QTemporaryDir destdir;
+    QVERIFY(install(destdir.path(), "/usr").exitCode == 0);
+    QFile metainfo(destdir.path() + "/usr/share/metainfo/" + kAppId + ".metainfo.xml");
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(metainfo.readAll());
+    QVERIFY(xml.contains("<id>" + kAppId + "</id>"));
+    QVERIFY(xml.contains("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"));
+    QVERIFY(xml.contains("<binary>vexlor</binary>"));
+    QVERIFY(xml.contains("<release version=\"1.32\""));
+
+    QFile manual(destdir.path() + "/usr/share/man/man6/vexlor.6");
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    QVERIFY(page.startsWith(QStringLiteral(".TH VEXLOR 6 \"\" \"Vexlor Pack 1.32\" \"Games\"\n")));
+    for (const char* option : {"\\-\\-play", "\\-\\-help", "\\-\\-version"})
+        QVERIFY2(page.contains(QLatin1String(option)), option);
+    for (const GameIndex game : kAllGames)
+        QVERIFY(page.contains(QLatin1String(GameName(game))));
+}
+
+// Both validators work offline; scripts/install-deps installs them.
+void TestInstall::entriesPassTheDesktopsValidators()
+{
+    const QString desktopValidator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    const QString appstream = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (desktopValidator.isEmpty() || appstream.isEmpty())
+        QSKIP("desktop-file-validate or appstreamcli missing: run scripts/install-deps");
+    QTemporaryDir destdir;
+    QVERIFY(install(destdir.path(), "/usr").exitCode == 0);
+    const QString usr = destdir.path() + QStringLiteral("/usr");
+    const Run entry = run(desktopValidator, {usr + "/share/applications/" + kAppId + ".desktop"});
+    QVERIFY2(entry.exitCode == 0 && entry.output.isEmpty(), qPrintable(entry.output));
+    // The tree check also finds the metadata's menu entry and icon.
+    const Run metadata = run(appstream, {"validate-tree", "--no-net", "--strict", usr});
+    QVERIFY2(metadata.exitCode == 0, qPrintable(metadata.output));
+}
+
+// The package scripts/package made in this build folder, unpacked as dpkg would.
+void TestInstall::debianPackageHoldsTheInstalledFiles()
+{
+    const QStringList packages =
+        QDir(QStringLiteral(VEXLOR_BUILD_DIR "/packages")).entryList({"*.deb"}, QDir::Files, QDir::Name);
+    if (packages.isEmpty())
+        QSKIP("no .deb in this build folder: scripts/package makes it");
+    QCOMPARE(packages.size(), 1);
+    const QString deb = QStringLiteral(VEXLOR_BUILD_DIR "/packages/") + packages.first();
+    QTemporaryDir root;
+    const Run unpacked = run(QStringLiteral("dpkg-deb"), {"-x", deb, root.path()});
+    QVERIFY2(unpacked.exitCode == 0, qPrintable(unpacked.output));
+    QCOMPARE(filesUnder(root.path()), expectedFiles(QStringLiteral("/usr")));
+    checkDesktopEntry(root.path(), QStringLiteral("/usr"));
+
+    // The dependencies were read from the libraries the program links.
+    const Run depends = run(QStringLiteral("dpkg-deb"), {"--field", deb, "Depends"});
+    QCOMPARE(depends.exitCode, 0);
+    for (const char* library : {"libqt6widgets6", "libsdl2-2.0-0", "libc6"})
+        QVERIFY2(depends.output.contains(QLatin1String(library)), qPrintable(depends.output));
+}
+
+QTEST_MAIN(TestInstall)
+#include "test_install.moc"
