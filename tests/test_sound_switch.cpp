@@ -30,7 +30,9 @@ struct Launcher {
     }
     QString stored() const
     {
-        return SettingsStore(folder.path()).Read(kAppName, kSettingsSection, kSound, QStringLiteral("missing"));
+        return SettingsStore(folder.path())
+            .Read(kAppName, kSettingsSection, kSound, QStringLiteral("missing"))
+            .value_or(QStringLiteral("<unreadable>"));
     }
     bool plays(uint8_t index) { return PlayBankSound(form->EmbedSound1, index); }
 

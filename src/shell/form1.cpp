@@ -174,17 +174,12 @@ void Form1::Load()
     Guarded([&] { tmr = std::make_unique<PerformanceTimer>(); });
     for (int i = 0; i < kGames; ++i) {
         Guarded([&] {
-            const std::optional<QString> text = store_.Read(
-                kAppName, kSettingsSection, QStringLiteral("FullScreen%1").arg(i),
-                SettingsStore::FromBool(true));
-            if (const auto checked = text ? SettingsStore::ToBool(*text) : std::nullopt)
+            if (const auto checked = store_.ReadBool(QStringLiteral("FullScreen%1").arg(i), true))
                 fsc.With(i, [&](QAction& item) { item.setChecked(*checked); });
         });
     }
     Guarded([&] {
-        const QString text =
-            store_.Read(kAppName, kSettingsSection, kSoundKey, SettingsStore::FromBool(true));
-        if (const auto checked = SettingsStore::ToBool(text))
+        if (const auto checked = store_.ReadBool(kSoundKey, true))
             sound_->setChecked(*checked);
     });
     Guarded([&] { ApplySoundSwitch(); });

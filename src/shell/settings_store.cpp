@@ -135,6 +135,12 @@ bool SettingsStore::Write(const QString& application, const QString& section, co
     return true;
 }
 
+std::optional<bool> SettingsStore::ReadBool(const QString& key, bool defaultValue) const
+{
+    const std::optional<QString> text = Read(kAppName, kSettingsSection, key, FromBool(defaultValue));
+    return text ? ToBool(*text) : std::nullopt;
+}
+
 QString SettingsStore::FromBool(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");

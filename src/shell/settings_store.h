@@ -30,6 +30,11 @@ public:
     /// The file that holds application's values.
     QString FilePath(const QString& application) const;
 
+    /// A truth value of the program's settings: the stored text of key (or the
+    /// default when it is missing) converted by ToBool; nothing when the store
+    /// cannot be read or the text does not convert.
+    std::optional<bool> ReadBool(const QString& key, bool defaultValue) const;
+
     static QString FromBool(bool value);
     /// "True"/"False" in any letter case, or a number (0 is false); anything else fails.
     static std::optional<bool> ToBool(const QString& text);
