@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "games/game_list.h"
 #include "services/audio_output.h"
@@ -45,6 +46,25 @@ QStringList rawArguments(int argc, char* argv[])
     return arguments;
 }
 
+// While QApplication starts, Qt's messages are held. With no display to open,
+// Qt ends in a fatal message that advises a reinstall after several lines of
+// plugin talk; the user gets one plain line and status 1 instead.
+QList<QByteArray>& heldMessages()
+{
+    static QList<QByteArray> held;
+    return held;
+}
+
+void holdStartMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("vexlor: no display found: run it on a desktop, or set DISPLAY\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages() << message.toLocal8Bit();
+}
+
 // Prints what the command line answered; its exit status.
 int answer(const vx::CommandLine& line)
 {
@@ -64,7 +84,12 @@ int main(int argc, char* argv[])
     const vx::CommandLine line = vx::ParseCommandLine(rawArguments(argc, argv));
     if (line.action != vx::CommandLine::Action::Run)
         return answer(line);
+    const QtMessageHandler previousHandler = qInstallMessageHandler(holdStartMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const QByteArray& message : heldMessages())
+        std::fprintf(stderr, "%s\n", message.constData());
+    heldMessages().clear();
     QApplication::setOrganizationName(QStringLiteral("VexlorPack"));
     QApplication::setApplicationName(QStringLiteral("VexlorPack"));
     // One sound device for the program's life, open before any clip can play.

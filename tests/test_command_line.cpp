@@ -1,6 +1,7 @@
 // The program's command line: --help, --version, --play GAME, and the faults,
 // read by the parser and answered by the program itself before any window opens.
 
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -33,6 +34,8 @@ private slots:
     void helpNamesTheProgramAndItsOptions();
     void theProgramAnswersBeforeAnyWindowOpens_data();
     void theProgramAnswersBeforeAnyWindowOpens();
+    void withoutADisplayItSaysSoInOneLine_data();
+    void withoutADisplayItSaysSoInOneLine();
 };
 
 void TestCommandLine::argumentsAreRead_data()
@@ -155,6 +158,37 @@ void TestCommandLine::theProgramAnswersBeforeAnyWindowOpens()
     QCOMPARE(program.exitCode(), exitStatus);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), out);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), error);
+}
+
+void TestCommandLine::withoutADisplayItSaysSoInOneLine_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display named") << QString() << QString();
+    QTest::newRow("a display nobody serves") << QStringLiteral("xcb") << QStringLiteral(":93");
+}
+
+void TestCommandLine::withoutADisplayItSaysSoInOneLine()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VEXLOR_EXECUTABLE), QStringList{});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("vexlor: no display found: run it on a desktop, or set DISPLAY\n"));
 }
 
 QTEST_MAIN(TestCommandLine)
