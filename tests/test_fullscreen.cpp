@@ -121,6 +121,7 @@ private slots:
     void clickAtTheScaledPositionReachesTheButton();
     void keyPressReachesTheFormsKeyHandlerOnce_data();
     void keyPressReachesTheFormsKeyHandlerOnce();
+    void theFirstKeysReachTheFormWithoutAClick();
     void popupOpensUpwardWhenItWouldRunOffTheBottom_data();
     void popupOpensUpwardWhenItWouldRunOffTheBottom();
     void clickInThePopupChoosesTheItemAndKeysGoOnReachingTheForm();
@@ -272,6 +273,22 @@ void TestFullScreen::keyPressReachesTheFormsKeyHandlerOnce()
     QTest::keyRelease(view.windowHandle(), Qt::Key(key));
     QCOMPARE(form.keysUp, QList<int16_t>{int16_t(code)});
     QCOMPARE(form.keysDown.size(), 1);
+}
+
+// Opened from the launcher's menu, with the launcher the active window: the keys
+// the desktop sends to its focus window reach the form at once, with no click.
+void TestFullScreen::theFirstKeysReachTheFormWithoutAClick()
+{
+    launcher_->show();
+    launcher_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(launcher_.get()));
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), view.windowHandle());
+    QCOMPARE(QApplication::focusWidget(), &view);
+    QVERIFY(view.scene()->focusItem());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Q);
+    QCOMPARE(form.keysDown, QList<int16_t>{KeyCode::Q});
 }
 
 void TestFullScreen::popupOpensUpwardWhenItWouldRunOffTheBottom_data()
