@@ -176,8 +176,13 @@ void FullScreenView::fitContent()
 {
     const QRectF layout(QPointF(0, 0), QSizeF(layoutSize()));
     scene()->setSceneRect(layout);
-    if (proxy_)
+    if (proxy_) {
         proxy_->setGeometry(layout);
+        // The content is drawn at its own size and the picture scaled, as a screen
+        // at a low resolution shows it: text keeps its emboldened bold faces and
+        // pixels stay whole, instead of every glyph and picture drawn transformed.
+        proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache, layout.size().toSize());
+    }
     const qreal scale = scaleFactor();
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(layout.center());
