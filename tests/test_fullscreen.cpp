@@ -125,6 +125,7 @@ private slots:
     void keyPressReachesTheFormsKeyHandlerOnce();
     void theFirstKeysReachTheFormWithoutAClick();
     void boldTextIsBoldWindowedAndScaled();
+    void aPresentIsPaintedAtOnceThroughTheView();
     void popupOpensUpwardWhenItWouldRunOffTheBottom_data();
     void popupOpensUpwardWhenItWouldRunOffTheBottom();
     void clickInThePopupChoosesTheItemAndKeysGoOnReachingTheForm();
@@ -350,6 +351,22 @@ void TestFullScreen::boldTextIsBoldWindowedAndScaled()
     QVERIFY2(weight[1] > 1.3 && std::abs(weight[1] / weight[0] - 1) < 0.1,
              qPrintable(QStringLiteral("bold over regular: windowed %1, full screen %2")
                             .arg(weight[0]).arg(weight[1])));
+}
+
+// A game's Refresh paints within the call, through the view's scene, so that the
+// cost of showing a frame comes out of that frame's slack.
+void TestFullScreen::aPresentIsPaintedAtOnceThroughTheView()
+{
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    QTRY_VERIFY(form.picture->paintCount() > 0);
+    QTest::qWait(50);
+    const int before = form.picture->paintCount();
+    form.picture->surface().mutableImage().fill(0xFF2040A0);
+    form.picture->Refresh();
+    QCOMPARE(form.picture->paintCount(), before + 1);
+    const QPoint middle = view.mapFromScene(QPointF(form.picture->geometry().center()));
+    QCOMPARE(view.grab().toImage().pixel(middle) & 0xFFFFFF, 0x2040A0u);
 }
 
 void TestFullScreen::popupOpensUpwardWhenItWouldRunOffTheBottom_data()
