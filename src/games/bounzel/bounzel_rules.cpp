@@ -369,8 +369,7 @@ QStringList BrokenInvariants(const BounzelState& st)
         if (!holds)
             broken << what;
     };
-    // A paddle hit near the top sets the ball on it, up to 16 above the field.
-    check(InRange(st.BallX, 0, S::kWall) && InRange(st.BallY, -16, S::kWall),
+    check(InRange(st.BallX, 0, S::kWall) && InRange(st.BallY, 0, S::kWall),
           QStringLiteral("ball at (%1, %2)").arg(st.BallX).arg(st.BallY));
     check(InRange(st.PlayerX, 0, S::kPlayerMaxX) && InRange(st.PlayerY, 0, S::kPaddleMaxY) &&
               st.PlayerX % 4 == 0 && st.PlayerY % 4 == 0,
