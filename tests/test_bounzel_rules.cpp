@@ -476,7 +476,7 @@ private slots:
         st.CompY = int16_t(compY);
         Random random;
         random.Queue({draw});
-        const Steps steps = SteerComputer(st, random);
+        const ComputerSteps steps = SteerComputer(st, random);
         QCOMPARE(steps.a, a);
         QCOMPARE(steps.b, b);
     }

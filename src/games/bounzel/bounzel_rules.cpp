@@ -183,13 +183,13 @@ void CountDownPulses(BounzelState& st)
     }
 }
 
-Steps SteerComputer(const BounzelState& st, Random& random)
+ComputerSteps SteerComputer(const BounzelState& st, Random& random)
 {
     const int g = random.Below(2);
     const int m = 24 * g;
     const bool rising = st.BallDirY == -1;
     const bool falling = st.BallDirY == 1;
-    Steps s;
+    ComputerSteps s;
     if (st.BallColour == S::kBlue || rising) {
         // Under the computer's own ball, or a ball going up: follow it.
         if ((rising && !(st.CompX < st.BallX && st.BallX < st.CompX + 24)) || falling) {
@@ -240,7 +240,7 @@ Steps SteerComputer(const BounzelState& st, Random& random)
     return s;
 }
 
-void MoveComputer(BounzelState& st, Steps steps)
+void MoveComputer(BounzelState& st, ComputerSteps steps)
 {
     st.CompX = Clip(st.CompX + S::kPaddleStep * steps.a);
     st.CompY = Clip(st.CompY + S::kPaddleStep * steps.b);

@@ -88,7 +88,7 @@ struct BounzelState {
 };
 
 /// A computer paddle's step in each direction, -1, 0 or 1.
-struct Steps {
+struct ComputerSteps {
     int a = 0;  // across
     int b = 0;  // up or down
 };
@@ -111,8 +111,8 @@ void PlaceForServe(BounzelState& st, Random& random);
 
 // The phases of a frame.
 void CountDownPulses(BounzelState& st);
-Steps SteerComputer(const BounzelState& st, Random& random);
-void MoveComputer(BounzelState& st, Steps steps);
+ComputerSteps SteerComputer(const BounzelState& st, Random& random);
+void MoveComputer(BounzelState& st, ComputerSteps steps);
 void MovePlayer(BounzelState& st);
 void PaddleHit(BounzelState& st, int16_t x, int16_t y, int16_t rush, BounzelEffects& effects);
 /// The computer's hit, then the player's: only the owner returns a falling ball.
