@@ -42,6 +42,8 @@ int main(int argc, char **argv)
     std::vector<Picture> all = launcherPictures(check);
     for (Picture &p : tallimoSprites(check))
         all.push_back(std::move(p));
+    for (Picture &p : squellSprites(check))
+        all.push_back(std::move(p));
 
     for (const Picture &p : all) {
         if (p.path == QLatin1String("tallimo/avion.png") && !keyCheckCatchesFringes(p.image))

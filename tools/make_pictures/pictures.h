@@ -18,5 +18,6 @@ struct Picture {
 
 std::vector<Picture> launcherPictures(Checker &check);
 std::vector<Picture> tallimoSprites(Checker &check);
+std::vector<Picture> squellSprites(Checker &check);
 
 } // namespace mp
