@@ -109,6 +109,9 @@ void Form6::buildHelpPanel()
     auto makeSource = [this](const char* file) {
         auto* box = new PictureBox(Picture5);
         box->setBoxSize(16, 16);
+        // The transparent pixels of a picture show the key colour in the box's own
+        // image, which keyed copies leave out.
+        box->surface().setBackColor(QColor::fromRgb(TransparentKey));
         box->setPicture(QImage(QStringLiteral(":/squell/%1.png").arg(QLatin1String(file))), true);
         box->hide();
         return box;
@@ -124,7 +127,10 @@ void Form6::buildHelpPanel()
 
 void Form6::Load()
 {
-    Guarded([&] { Picture1->setPicture(launcher().Picture4->surface().picture()); });
+    Guarded([&] {
+        Picture1->setPicture(launcher().Picture4->surface().picture());
+        keepClearedBoard();
+    });
     Guarded([&] { ApplyWindowStyle(); });
     Guarded([&] {
         loop_.CloseRequested = false;
@@ -224,16 +230,33 @@ QStringList Form6::BrokenInvariants() const
 
 // ---- The board and what a frame asks of the window ----
 
-void Form6::ClearBoard()
+// The board cleared once to its base picture and kept: clearing and restoring
+// copy from it row by row instead of painting the base picture again.
+void Form6::keepClearedBoard()
 {
-    Picture1->surface().clear();
+    const Surface& board = Picture1->surface();
+    clearedBoard_ = Surface(board.width(), board.height(), board.backColor());
+    clearedBoard_.setPicture(board.picture());
 }
 
+void Form6::ClearBoard()
+{
+    Surface& board = Picture1->surface();
+    OpaqueCopy(board, 0, 0, board.width(), board.height(), clearedBoard_, 0, 0);
+}
+
+// The pictures' transparent pixels are the key colour in their boxes' images, so a
+// keyed copy paints each picture as it is; the square has none.
 void Form6::drawPicture(const PictureBox* source, int x, int y)
 {
     if (!source)
         return;
-    PaintPicture(Picture1->surface(), source->surface().picture(), x, y, S::kCellSize, S::kCellSize);
+    const Surface& from = source->surface();
+    if (from.picture().hasAlphaChannel())
+        KeyedCopy(Picture1->surface(), x, y, S::kCellSize, S::kCellSize, from, 0, 0, S::kCellSize,
+                  S::kCellSize, TransparentKey);
+    else
+        OpaqueCopy(Picture1->surface(), x, y, S::kCellSize, S::kCellSize, from, 0, 0);
 }
 
 void Form6::DrawBp(int picture, int16_t col, int16_t row)
@@ -248,11 +271,9 @@ void Form6::DrawCovo(int16_t facing, int16_t col, int16_t row)
 
 void Form6::RestoreCell(int16_t col, int16_t row)
 {
-    Surface& board = Picture1->surface();
     const int x = col * S::kCellSize;
     const int y = row * S::kCellSize;
-    PaintPicture(board, board.picture(), x, y, S::kCellSize, S::kCellSize, x, y, S::kCellSize,
-                 S::kCellSize);
+    OpaqueCopy(Picture1->surface(), x, y, S::kCellSize, S::kCellSize, clearedBoard_, x, y);
 }
 
 void Form6::PlayBankSound(uint8_t index)

@@ -75,9 +75,11 @@ private:
     void PlayBankSound(uint8_t index) override;
     void ShowScore() override;
     void drawPicture(const PictureBox* source, int x, int y);
+    void keepClearedBoard();
 
     SquellState st_;
     ClickLoop loop_;
+    Surface clearedBoard_;
     // A sound played inside a frame pumps events; "New Game" clicked then waits
     // for the frame's end, so it never resets the board under a half-done frame.
     bool inFrame_ = false;
