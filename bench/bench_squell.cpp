@@ -30,8 +30,17 @@ using S = SquellState;
 class InstantCounter final : public CounterSource {
 public:
     int64_t now = 1;
-    bool Frequency(int64_t& f) override { f = 1'000'000'000; return true; }
-    bool Read(int64_t& t) override { t = now; now += 50'000; return true; }
+    bool Frequency(int64_t& f) override
+    {
+        f = 1'000'000'000;
+        return true;
+    }
+    bool Read(int64_t& t) override
+    {
+        t = now;
+        now += 50'000;
+        return true;
+    }
     void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
 };
 
@@ -131,7 +140,8 @@ int main(int argc, char* argv[])
     auto wallStart = std::chrono::steady_clock::now();
     double cpuStart = processSeconds();
     runFrames(*game, *home.tmr, kFrames, nullptr);
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double gameShare = 100.0 * (processSeconds() - cpuStart) / wall;
     std::printf("Real loop, Hard, %d frames: %.3f s (%.2f frames/s), processor %.1f %%\n", kFrames,
                 wall, kFrames / wall, gameShare);

@@ -32,11 +32,11 @@ void redrawBoard(const S& st, SquellEffects& fx)
     for (int16_t c = 0; c <= S::kLast; ++c) {
         for (int16_t r = 0; r <= S::kLast; ++r) {
             switch (st.Board[c][r]) {
-            case S::kSquare: fx.DrawBp(S::kSquarePicture, c, r); break;
-            case S::kFlower: fx.DrawBp(S::kFlowerPicture, c, r); break;
-            case S::kPresent: fx.DrawBp(S::kPresentPicture, c, r); break;
-            case S::kBag: fx.DrawBp(S::kBagPicture, c, r); break;
-            default: break;
+                case S::kSquare: fx.DrawBp(S::kSquarePicture, c, r); break;
+                case S::kFlower: fx.DrawBp(S::kFlowerPicture, c, r); break;
+                case S::kPresent: fx.DrawBp(S::kPresentPicture, c, r); break;
+                case S::kBag: fx.DrawBp(S::kBagPicture, c, r); break;
+                default: break;
             }
         }
     }
@@ -242,9 +242,12 @@ QStringList BrokenInvariants(const SquellState& st, bool gameRunning)
 {
     QStringList broken;
     if (!S::OnBoard(st.PlayerCol, st.PlayerRow))
-        broken << QStringLiteral("player off the board at (%1, %2)").arg(st.PlayerCol).arg(st.PlayerRow);
+        broken << QStringLiteral("player off the board at (%1, %2)")
+                      .arg(st.PlayerCol)
+                      .arg(st.PlayerRow);
     if (st.KeysH < 0 || st.KeysH > 3 || st.KeysV < 0 || st.KeysV > 3)
-        broken << QStringLiteral("held-key bits %1, %2 beyond two bits").arg(st.KeysH).arg(st.KeysV);
+        broken
+            << QStringLiteral("held-key bits %1, %2 beyond two bits").arg(st.KeysH).arg(st.KeysV);
     if (st.Score < 0)
         broken << QStringLiteral("negative score %1").arg(st.Score);
     if (!gameRunning)
@@ -262,24 +265,34 @@ QStringList BrokenInvariants(const SquellState& st, bool gameRunning)
     // Between frames the falling square is in its cell on the board; right after a
     // catch or at the start it waits in row 0 to be placed.
     if (!S::OnBoard(st.DropCol, st.DropRow))
-        broken << QStringLiteral("falling square off the board at (%1, %2)").arg(st.DropCol).arg(st.DropRow);
+        broken << QStringLiteral("falling square off the board at (%1, %2)")
+                      .arg(st.DropCol)
+                      .arg(st.DropRow);
     if (!S::OnBoard(st.MarkCol, st.MarkRow))
-        broken << QStringLiteral("mark cell off the board at (%1, %2)").arg(st.MarkCol).arg(st.MarkRow);
+        broken << QStringLiteral("mark cell off the board at (%1, %2)")
+                      .arg(st.MarkCol)
+                      .arg(st.MarkRow);
     if (st.Facing < 0 || st.Facing > 3)
         broken << QStringLiteral("facing %1 outside 0..3").arg(st.Facing);
-    if (st.StepX < -1 || st.StepX > 1 || st.StepY < -1 || st.StepY > 1 || (st.StepX != 0 && st.StepY != 0))
-        broken << QStringLiteral("step (%1, %2) is not one cell straight").arg(st.StepX).arg(st.StepY);
+    if (st.StepX < -1 || st.StepX > 1 || st.StepY < -1 || st.StepY > 1 ||
+        (st.StepX != 0 && st.StepY != 0))
+        broken
+            << QStringLiteral("step (%1, %2) is not one cell straight").arg(st.StepX).arg(st.StepY);
     for (int c = 0; c <= S::kLast; ++c) {
         for (int r = 0; r <= S::kLast; ++r) {
             if (st.Board[c][r] < S::kEmpty || st.Board[c][r] > S::kBag)
-                broken << QStringLiteral("cell (%1, %2) holds %3").arg(c).arg(r).arg(st.Board[c][r]);
+                broken
+                    << QStringLiteral("cell (%1, %2) holds %3").arg(c).arg(r).arg(st.Board[c][r]);
         }
     }
     // A square under the player is cleaned and a bag collected in the frame he
     // reaches it; a caught square may leave a flower or a present under him.
     const int16_t under = st.At(st.PlayerCol, st.PlayerRow);
     if (under == S::kSquare || under == S::kBag)
-        broken << QStringLiteral("player stands on %1 at (%2, %3)").arg(under).arg(st.PlayerCol).arg(st.PlayerRow);
+        broken << QStringLiteral("player stands on %1 at (%2, %3)")
+                      .arg(under)
+                      .arg(st.PlayerCol)
+                      .arg(st.PlayerRow);
     return broken;
 }
 

@@ -26,7 +26,7 @@ const QColor kButtonFace(240, 240, 240);
 const char* const kSkills[] = {"Easy", "Normal", "Hard"};
 
 const char* const kHelpLines[] = {
-    "   Welcome to Squell, written for Vexlor Pack by its authors in 2026. Prevent the falling "
+    "   Welcome to Squell, written by the Vexlor Pack team in 2026. Prevent the falling "
     "squares from touching the ground. The catch is that you have to clean the squares in order "
     "to see the incoming squares and you have obstacles. If you push a flower on a present you "
     "can collect a bag.",
@@ -77,9 +77,10 @@ void Form6::buildSideControls()
 {
     Command3 = MakeButton(this, QRect(488, 120, 129, 25), QStringLiteral("New Game"),
                           QColor(255, 255, 192));
-    Command4 = MakeButton(this, QRect(488, 152, 129, 25), QStringLiteral("Exit"),
-                          QColor(192, 255, 192));
-    pomc = MakeButton(this, QRect(488, 184, 129, 25), QStringLiteral("Help"), QColor(255, 192, 255));
+    Command4 =
+        MakeButton(this, QRect(488, 152, 129, 25), QStringLiteral("Exit"), QColor(192, 255, 192));
+    pomc =
+        MakeButton(this, QRect(488, 184, 129, 25), QStringLiteral("Help"), QColor(255, 192, 255));
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     connect(pomc, &QPushButton::clicked, this, [this] { HelpClick(); });
@@ -87,9 +88,9 @@ void Form6::buildSideControls()
     Frame1 = MakeFrame(this, QRect(488, 216, 129, 57), QStringLiteral("Skill"), kWindowBack);
     Skill = MakeList(Frame1, QRect(8, 24, 113, 21));
 
-    const TitlePair title = MakeTitle(this, QRect(504, 40, 145, 49), QPoint(506, 42),
-                                      QStringLiteral("Squell"),
-                                      {QStringLiteral("Comic Sans MS"), 27.75, true});
+    const TitlePair title =
+        MakeTitle(this, QRect(504, 40, 145, 49), QPoint(506, 42), QStringLiteral("Squell"),
+                  {QStringLiteral("Comic Sans MS"), 27.75, true});
     Label1.Set(0, title.blue);
     Label1.Set(1, title.white);
 
@@ -102,8 +103,8 @@ void Form6::buildHelpPanel()
 {
     Picture5 = MakePanel(this, QRect(97, 120, 275, 233), kHelpBack);
     Label5 = MakeLabel(Picture5, QRect(16, 40, 233, 185), {}, kTitleBlue, kTahoma, true);
-    Command2 = MakeButton(Picture5, QRect(225, 207, 41, 17), QStringLiteral("OK"),
-                          QColor(192, 255, 192));
+    Command2 =
+        MakeButton(Picture5, QRect(225, 207, 41, 17), QStringLiteral("OK"), QColor(192, 255, 192));
     connect(Command2, &QPushButton::clicked, this, [this] { OkClick(); });
 
     auto makeSource = [this](const char* file) {
@@ -219,9 +220,11 @@ QStringList Form6::BrokenInvariants() const
     // Inside a frame (a sound's pump) the state is half-way through its steps.
     QStringList broken = vx::BrokenInvariants(st_, loop_.Running && !inFrame_);
     if (Cash2->text() != QString::number(st_.Score))
-        broken << QStringLiteral("Cash2 shows %1 for a score of %2").arg(Cash2->text()).arg(st_.Score);
+        broken
+            << QStringLiteral("Cash2 shows %1 for a score of %2").arg(Cash2->text()).arg(st_.Score);
     if (loop_.Running && (!Command1->isHidden() || pomc->isEnabled() || Skill->isEnabled()))
-        broken << QStringLiteral("a game runs with \"Continue\", \"Help\" or the skill list usable");
+        broken << QStringLiteral(
+            "a game runs with \"Continue\", \"Help\" or the skill list usable");
     if (!loop_.Running && loop_.Depth() == 0 && !Command1->isHidden() &&
         (!pomc->isEnabled() || !Skill->isEnabled()))
         broken << QStringLiteral("waiting with \"Help\" or the skill list disabled");
