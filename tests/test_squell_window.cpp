@@ -482,7 +482,9 @@ private slots:
         QCOMPARE(rig.display->changes.last().width, qRound(rig.home->scrx));
     }
 
-    void theGameOverSoundPlaysOnAfterClosing()
+    // Closing after a game over asks the two clips of the game's moves to stop, each
+    // stopping whatever plays; clip 13 of the game's end gets no stop of its own.
+    void closingAfterAGameOverStopsOnlyTheTwoClips()
     {
         Rig rig;
         rig.game->Skill->setCurrentIndex(2);
