@@ -2,6 +2,7 @@
 
 #include "games/bounzel/bounzel_window.h"
 #include "games/munchola/munchola_window.h"
+#include "games/squell/squell_window.h"
 #include "games/tallimo/tallimo_window.h"
 #include "shell/form1.h"
 
@@ -12,6 +13,7 @@ void RegisterGames(Form1& launcher)
     launcher.RegisterGame(GameIndex::Munchola, [](Form1& home) { return std::make_unique<Form2>(home); });
     launcher.RegisterGame(GameIndex::Bounzel, [](Form1& home) { return std::make_unique<Form4>(home); });
     launcher.RegisterGame(GameIndex::Tallimo, [](Form1& home) { return std::make_unique<Form5>(home); });
+    launcher.RegisterGame(GameIndex::Squell, [](Form1& home) { return std::make_unique<Form6>(home); });
 }
 
 }  // namespace vx

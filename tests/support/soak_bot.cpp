@@ -48,7 +48,10 @@ public:
                 act(0.03, 0.2);
                 PumpEvents();
                 checkInvariants();
-                if (++idle > kMaxIdleRounds) {
+                // A click loop plays its whole game inside the click that started it.
+                if (report_.frames != before) {
+                    idle = 0;
+                } else if (++idle > kMaxIdleRounds) {
                     fail(QStringLiteral("no frame for %1 rounds").arg(kMaxIdleRounds));
                     break;
                 }
