@@ -227,8 +227,10 @@ QString Form3::HelpText()
 void Form3::Load()
 {
     // Unloading keeps this object, so a new load starts from the designed layout:
-    // the speed bar at its designed value, the score panel hidden, the timer off.
+    // the speed bar at its designed value, the score panel hidden, the timer off,
+    // no key held.
     Timer2.stop();
+    st_.HeldKeys = 0;
     Guarded([&] { Picture6->hide(); });
     Guarded([&] {
         const QSignalBlocker quiet(VScrollbar1);
