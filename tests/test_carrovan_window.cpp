@@ -266,6 +266,97 @@ private slots:
             QCOMPARE(xs[f], 384 + 2 * ((f + 1) / every));
     }
 
+    void aFrameLastsItsTimeFromItsStart_data()
+    {
+        QTest::addColumn<int>("skill");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("speedValue");
+        QTest::addColumn<int>("micros");
+        QTest::newRow("stopped") << 1 << 0 << 401 << 50000;
+        QTest::newRow("gear 1") << 0 << 1 << 401 << 25000;
+        QTest::newRow("gear 4") << 2 << 1 << 401 << 3125;
+        QTest::newRow("gear 4 at 5.00") << 2 << 1 << 1 << 625;
+        QTest::newRow("stopped at 2.00") << 1 << 0 << 301 << 25000;
+    }
+    void aFrameLastsItsTimeFromItsStart()
+    {
+        QFETCH(int, skill);
+        QFETCH(int, presses);
+        QFETCH(int, speedValue);
+        QFETCH(int, micros);
+        Rig rig;
+        rig.game->Skill->setCurrentIndex(skill);
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(rig.game, Qt::Key_Q);
+        rig.game->VScrollbar1->setValue(speedValue);
+        QList<int64_t> starts;
+        rig.runFrames(
+            [&](int) {
+                starts << rig.home->tmr->startTicks;
+                rig.keepOnAClearRoad();
+            },
+            6);
+        for (int i = 1; i < starts.size(); ++i) {
+            // Each reading of the fake counter takes 10 microseconds: the last pass may
+            // end a reading or two after the frame's time.
+            const int64_t lasted = starts[i] - starts[i - 1];
+            QVERIFY2(lasted >= micros && lasted <= micros + 40,
+                     qPrintable(QStringLiteral("frame %1 lasted %2").arg(i).arg(lasted)));
+        }
+    }
+
+    void aGearChangedDuringTheWaitEndsTheFrameAtItsNewTime()
+    {
+        Rig rig;
+        rig.game->Skill->setCurrentIndex(0);
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        QList<int64_t> starts;
+        rig.runFrames(
+            [&](int frame) {
+                starts << rig.home->tmr->startTicks;
+                // Q comes at the wait's next pump, while it sleeps towards 50 ms: frames
+                // of 50 ms become 25 ms, and this one ends at 25 ms.
+                if (frame == 2)
+                    QTimer::singleShot(0, rig.game, [&] { QTest::keyClick(rig.game, Qt::Key_Q); });
+            },
+            4);
+        QCOMPARE(starts.size(), 4);
+        QVERIFY(starts[1] - starts[0] >= 50000 && starts[1] - starts[0] < 50040);
+        QVERIFY(starts[2] - starts[1] >= 25000 && starts[2] - starts[1] < 25040);
+    }
+
+    void aTurnInTheWaitsLastPassSkipsTheNextStep_data()
+    {
+        QTest::addColumn<bool>("lastPass");
+        QTest::addColumn<int>("xAfterNextStep");
+        QTest::newRow("in the last pass") << true << 382;
+        QTest::newRow("in an earlier pass") << false << 380;
+    }
+    void aTurnInTheWaitsLastPassSkipsTheNextStep()
+    {
+        QFETCH(bool, lastPass);
+        Rig rig;
+        rig.setOff();  // Medium, gear 2: a step every third frame
+        int xAtFrame3 = -1;
+        rig.runFrames(
+            [&](int frame) {
+                for (auto& row : rig.st().ItemCol)
+                    row.fill(0);
+                if (frame == 2) {
+                    if (lastPass)
+                        rig.counter.AdvanceMicroseconds(100000);  // the frame's time is up
+                    QTest::keyPress(rig.game, Qt::Key_K);
+                    QCOMPARE(rig.st().PrevSampleX, int16_t(-1));
+                }
+                if (frame == 3)
+                    xAtFrame3 = rig.st().CarX;
+            },
+            4);
+        QTEST(xAtFrame3, "xAfterNextStep");
+        QTest::keyRelease(rig.game, Qt::Key_K);
+    }
+
     void aSecondTimerTickAndANewGameDuringTheWaitKeepOneLoop()
     {
         Rig rig;
