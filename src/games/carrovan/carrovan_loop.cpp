@@ -91,9 +91,8 @@ void Form3::PacingWait()
         st_.PrevSampleX = st_.LastSampleX;
         WaitWhile(*tmr, due - kSamplingMicroseconds, paceUnchanged_);
         st_.LastSampleX = st_.CarX;
-        if (!launcher().tmr)
-            return;
-        if (!(ElapsedOrZero(tmr->TimeElapsed(1000000)) < FrameMicroseconds(st_)))
+        tmr = launcher().tmr.get();
+        if (!tmr || !(ElapsedOrZero(tmr->TimeElapsed(1000000)) < FrameMicroseconds(st_)))
             return;
     }
 }
