@@ -20,6 +20,7 @@
 #include "games/carrovan/carrovan_window.h"
 #include "platform/keys.h"
 #include "platform/pump.h"
+#include "platform/random.h"
 #include "shell/form1.h"
 
 using namespace vx;
@@ -156,6 +157,20 @@ int main(int argc, char* argv[])
                 costs.all.size(), at(costs.all, 0.5), at(costs.all, 0.99));
     std::printf("  the %zu frames that generated a stretch: median %.1f us, longest %.1f us\n",
                 costs.generating.size(), at(costs.generating, 0.5), at(costs.generating, 1.0));
+    {
+        // The generation alone, on a copy of the game's state and pictures.
+        CarrovanState st = game->state();
+        CarrovanPictures pictures = game->pictures();
+        std::vector<double> alone;
+        for (int n = 0; n < 400; ++n) {
+            const auto start = std::chrono::steady_clock::now();
+            GenerateStretch(st, pictures, n % 2, 2, SharedRandom());
+            alone.push_back(std::chrono::duration<double, std::micro>(
+                                std::chrono::steady_clock::now() - start).count());
+        }
+        std::printf("  GenerateStretch alone, 400 stretches: median %.1f us, 99th percentile %.1f us\n",
+                    at(alone, 0.5), at(alone, 0.99));
+    }
 
     // The real loop, then the same loop paced by a busy wait.
     home.tmr = std::move(realTimer);
