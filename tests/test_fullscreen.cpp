@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QGraphicsProxyWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "platform/picture_box.h"
 #include "services/display_device.h"
 #include "services/screen_module.h"
+#include "shell/controls.h"
 #include "shell/form1.h"
 #include "shell/game_form.h"
 #include "support/offscreen_screen.h"
@@ -121,6 +123,9 @@ private slots:
     void clickAtTheScaledPositionReachesTheButton();
     void keyPressReachesTheFormsKeyHandlerOnce_data();
     void keyPressReachesTheFormsKeyHandlerOnce();
+    void theFirstKeysReachTheFormWithoutAClick();
+    void boldTextIsBoldWindowedAndScaled();
+    void aPresentIsPaintedAtOnceThroughTheView();
     void popupOpensUpwardWhenItWouldRunOffTheBottom_data();
     void popupOpensUpwardWhenItWouldRunOffTheBottom();
     void clickInThePopupChoosesTheItemAndKeysGoOnReachingTheForm();
@@ -272,6 +277,96 @@ void TestFullScreen::keyPressReachesTheFormsKeyHandlerOnce()
     QTest::keyRelease(view.windowHandle(), Qt::Key(key));
     QCOMPARE(form.keysUp, QList<int16_t>{int16_t(code)});
     QCOMPARE(form.keysDown.size(), 1);
+}
+
+// Opened from the launcher's menu, with the launcher the active window: the keys
+// the desktop sends to its focus window reach the form at once, with no click.
+void TestFullScreen::theFirstKeysReachTheFormWithoutAClick()
+{
+    launcher_->show();
+    launcher_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(launcher_.get()));
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), view.windowHandle());
+    QCOMPARE(QApplication::focusWidget(), &view);
+    QVERIFY(view.scene()->focusItem());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Q);
+    QCOMPARE(form.keysDown, QList<int16_t>{KeyCode::Q});
+}
+
+namespace {
+// Share of dark pixels in a rectangle of a picture: the weight of the text in it.
+double ink(const QImage& picture, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return double(dark) / (area.width() * area.height());
+}
+}  // namespace
+
+// The same words in Tahoma 8.25 bold and regular: the bold ones carry clearly more
+// ink, as much more in the scaled full-screen view as in a window.
+void TestFullScreen::boldTextIsBoldWindowedAndScaled()
+{
+    double weight[2] = {0, 0};  // bold ink over regular ink: windowed, full screen
+    for (const bool fullScreen : {false, true}) {
+        TestForm form(*launcher_);
+        form.fullScreen = fullScreen;
+        const QString words = QStringLiteral("New Game Exit Skill");
+        const QRect boldArea(8, 300, 200, 20);
+        const QRect regularArea(8, 330, 200, 20);
+        QLabel* bold = MakeLabel(&form, boldArea, words, Qt::black, kTahomaBold, true);
+        QLabel* regular = MakeLabel(&form, regularArea, words, Qt::black, kTahoma, true);
+        QVERIFY(bold->font().bold() && !regular->font().bold());
+        QImage picture;
+        QRect boldShown = boldArea;
+        QRect regularShown = regularArea;
+        if (fullScreen) {
+            FullScreenView& view = open(form);
+            picture = view.grab().toImage();
+            const auto shown = [&](const QRect& area) {
+                return QRect(view.mapFromScene(QPointF(area.topLeft())),
+                             view.mapFromScene(QPointF(area.bottomRight() + QPoint(1, 1))) - QPoint(1, 1));
+            };
+            boldShown = shown(boldArea);
+            regularShown = shown(regularArea);
+            QVERIFY(boldShown.width() > boldArea.width());  // it is scaled
+        } else {
+            form.ShowWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            picture = form.grab().toImage();
+        }
+        const double heavy = ink(picture, boldShown);
+        const double light = ink(picture, regularShown);
+        QVERIFY2(light > 0.02, qPrintable(QString::number(light)));
+        weight[fullScreen] = heavy / light;
+        form.close();
+    }
+    // Emboldening adds about two fifths to the ink; lost in the scaling, it was one fifth.
+    QVERIFY2(weight[0] > 1.3, qPrintable(QString::number(weight[0])));
+    QVERIFY2(weight[1] > 1.3 && std::abs(weight[1] / weight[0] - 1) < 0.1,
+             qPrintable(QStringLiteral("bold over regular: windowed %1, full screen %2")
+                            .arg(weight[0]).arg(weight[1])));
+}
+
+// A game's Refresh paints within the call, through the view's scene, so that the
+// cost of showing a frame comes out of that frame's slack.
+void TestFullScreen::aPresentIsPaintedAtOnceThroughTheView()
+{
+    TestForm form(*launcher_);
+    FullScreenView& view = open(form);
+    QTRY_VERIFY(form.picture->paintCount() > 0);
+    QTest::qWait(50);
+    const int before = form.picture->paintCount();
+    form.picture->surface().mutableImage().fill(0xFF2040A0);
+    form.picture->Refresh();
+    QCOMPARE(form.picture->paintCount(), before + 1);
+    const QPoint middle = view.mapFromScene(QPointF(form.picture->geometry().center()));
+    QCOMPARE(view.grab().toImage().pixel(middle) & 0xFFFFFF, 0x2040A0u);
 }
 
 void TestFullScreen::popupOpensUpwardWhenItWouldRunOffTheBottom_data()

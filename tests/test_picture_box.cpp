@@ -13,7 +13,7 @@ class TestPictureBox : public QObject {
 private slots:
     void drawableAreaLiesInsideTheBorder_data();
     void drawableAreaLiesInsideTheBorder();
-    void refreshesBeforeAPaintShowOnce();
+    void refreshesWithinAScreenPeriodShowTheFirstAtOnceAndTheLast();
     void refreshOfAHiddenBoxReturnsAndShowsLater();
 };
 
@@ -47,7 +47,10 @@ void TestPictureBox::drawableAreaLiesInsideTheBorder()
     }
 }
 
-void TestPictureBox::refreshesBeforeAPaintShowOnce()
+// The first picture of a screen period is painted at once, within the Refresh;
+// those that follow in the same period are not, and only the last of them is
+// shown, once the refreshes have stopped.
+void TestPictureBox::refreshesWithinAScreenPeriodShowTheFirstAtOnceAndTheLast()
 {
     PictureBox box;
     box.setBoxSize(20, 20);
@@ -59,10 +62,11 @@ void TestPictureBox::refreshesBeforeAPaintShowOnce()
     for (int i = 0; i < 100; ++i) {
         box.surface().mutableImage().fill(0xFF000000 + i);
         box.Refresh();
+        QCOMPARE(box.paintCount(), before + 1);
     }
-    QTRY_COMPARE(box.paintCount(), before + 1);
-    QTest::qWait(50);
-    QCOMPARE(box.paintCount(), before + 1);
+    QTRY_COMPARE(box.paintCount(), before + 2);
+    QTest::qWait(80);
+    QCOMPARE(box.paintCount(), before + 2);
     QCOMPARE(box.grab().toImage().pixel(5, 5), 0xFF000000u + 99);
 }
 

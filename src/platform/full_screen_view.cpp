@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace vx {
@@ -62,8 +63,32 @@ void FullScreenView::present()
     show();
     raise();
     activateWindow();
+    takeKeyboard();
+    // Without a window manager an activation asked for before the window is mapped
+    // can be lost, and the first keys would go nowhere until a click; ask again
+    // once the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isActiveWindow())
+            activateWindow();
+        takeKeyboard();
+    });
+}
+
+// The keyboard goes view -> scene -> proxy -> content: the view holds the focus of
+// its window, and the content's proxy is the scene's focus item.
+void FullScreenView::takeKeyboard()
+{
     if (proxy_)
         proxy_->setFocus();
+}
+
+bool FullScreenView::event(QEvent* event)
+{
+    // Whenever the view becomes the active window (late, or again after another
+    // window had the keyboard), the content gets the keys at once.
+    if (event->type() == QEvent::WindowActivate)
+        takeKeyboard();
+    return QGraphicsView::event(event);
 }
 
 QRect FullScreenView::screenArea() const
@@ -151,8 +176,13 @@ void FullScreenView::fitContent()
 {
     const QRectF layout(QPointF(0, 0), QSizeF(layoutSize()));
     scene()->setSceneRect(layout);
-    if (proxy_)
+    if (proxy_) {
         proxy_->setGeometry(layout);
+        // The content is drawn at its own size and the picture scaled, as a screen
+        // at a low resolution shows it: text keeps its emboldened bold faces and
+        // pixels stay whole, instead of every glyph and picture drawn transformed.
+        proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache, layout.size().toSize());
+    }
     const qreal scale = scaleFactor();
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(layout.center());

@@ -52,6 +52,7 @@ public:
     qreal scaleFactor() const;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     /// A close request on the view is one on the content: the content may refuse it.
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +64,7 @@ private:
     void followContent(QEvent::Type type);
     void followPopup(QWidget& window, QEvent::Type type);
     void giveKeyboardBackToContent();
+    void takeKeyboard();
     bool opensFromContent(const QWidget& window) const;
     void openUpwardWhenOffScreen(QWidget& popup);
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QScreen>
+
+#include "platform/paint_now.h"
 #include <algorithm>
 
 namespace vx {
@@ -39,17 +41,25 @@ void PictureBox::setPicture(const QImage& picture, bool autoSize, bool tiled)
 
 void PictureBox::Refresh()
 {
-    if (pending_)
-        return;
-    pending_ = true;
     const QScreen* shown = screen();
     const double hz = shown ? std::max(1.0, shown->refreshRate()) : 60.0;
     const qint64 periodMs = std::max<qint64>(1, static_cast<qint64>(1000.0 / hz));
     const qint64 since = sinceRequest_.isValid() ? sinceRequest_.elapsed() : periodMs;
-    if (since >= periodMs)
-        requestPaint();
-    else
-        throttle_.start(static_cast<int>(periodMs - since));
+    if (since >= periodMs && isVisible()) {
+        // Shown at once, while the frame that drew it still has its slack: a paint
+        // left to a later pump could land in a wait's last moments and run past
+        // the frame's end.
+        throttle_.stop();
+        pending_ = false;
+        sinceRequest_.start();
+        PaintNow(*this);
+        return;
+    }
+    // Too soon after the last picture for the screen to show another: the next
+    // Refresh shows it. Should none come (the game stopped or waits), the timer
+    // shows the last picture once the loop has gone quiet.
+    pending_ = true;
+    throttle_.start(static_cast<int>(2 * periodMs));
 }
 
 void PictureBox::Cls()

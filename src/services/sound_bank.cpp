@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QVariantMap>
 
+#include "platform/assets.h"
 #include "platform/pump.h"
 
 namespace vx {
@@ -27,10 +28,11 @@ constexpr BankEntry kBank[] = {
 // The image as it was embedded: the clip file's bytes and one 0 byte.
 QByteArray embeddedImage(uint8_t index)
 {
-    QFile file(QStringLiteral(":/sounds/bank%1.wav").arg(index, 2, 10, QLatin1Char('0')));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> clip =
+        AssetBytes(QStringLiteral(":/sounds/bank%1.wav").arg(index, 2, 10, QLatin1Char('0')));
+    if (!clip)
         return {};
-    QByteArray image = file.readAll();
+    QByteArray image = *clip;
     image.append('\0');
     return image;
 }

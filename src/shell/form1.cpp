@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/assets.h"
 #include "platform/desktop_opener.h"
 #include "platform/fonts.h"
 #include "services/sound_bank.h"
@@ -83,7 +85,7 @@ Form1::Form1(SettingsStore store, QWidget* parent)
     setWindowTitle(QStringLiteral("Vexlor Pack v1.32"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    icon_ = QIcon(QStringLiteral(":/launcher/icon.png"));
+    icon_ = QIcon(QPixmap::fromImage(AssetPicture(QStringLiteral(":/launcher/icon.png"))));
     setWindowIcon(icon_);
     buildControls();
     buildMenus();
@@ -106,7 +108,7 @@ void Form1::buildControls()
     auto makeBox = [client](const QString& asset) {
         auto* box = new PictureBox(client);
         if (!asset.isEmpty())
-            box->setPicture(QImage(asset), true);
+            box->setPicture(AssetPicture(asset), true);
         return box;
     };
     Picture1 = makeBox(QStringLiteral(":/launcher/banner.png"));

@@ -19,6 +19,7 @@ struct Picture {
 std::vector<Picture> launcherPictures(Checker &check);
 std::vector<Picture> tallimoSprites(Checker &check);
 std::vector<Picture> muncholaSprites(Checker &check);
+std::vector<Picture> bounzelSprites(Checker &check);
 std::vector<Picture> carrovanSprites(Checker &check);
 
 } // namespace mp

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/assets.h"
 #include "platform/keys.h"
 #include "platform/random.h"
 #include "services/sound_bank.h"
@@ -38,7 +39,7 @@ GameTraits carrovanTraits()
 
 QImage asset(const QString& name)
 {
-    return QImage(QStringLiteral(":/carrovan/%1.png").arg(name));
+    return AssetPicture(QStringLiteral(":/carrovan/%1.png").arg(name));
 }
 
 // A surface holding a picture at its own size, over the given back colour.

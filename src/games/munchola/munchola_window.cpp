@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/assets.h"
 #include "platform/keys.h"
 #include "platform/random.h"
 #include "services/sound_bank.h"
@@ -59,7 +60,7 @@ void Form2::buildControls()
         auto* sprite = new PictureBox(Picture1);
         sprite->surface().setBackColor(QColor::fromRgb(TransparentKey));
         sprite->setBoxSize(20, 20);
-        sprite->surface().setPicture(QImage(QStringLiteral(":/munchola/bp%1.png").arg(n)));
+        sprite->surface().setPicture(AssetPicture(QStringLiteral(":/munchola/bp%1.png").arg(n)));
         sprite->hide();
         bp.Set(n, sprite);
     }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/assets.h"
 #include "platform/keys.h"
 #include "platform/random.h"
 #include "services/sound_bank.h"
@@ -106,7 +107,7 @@ void Form5::buildSprites()
         auto* box = new PictureBox(this);
         box->surface().setBackColor(QColor::fromRgb(TransparentKey));
         box->setBoxSize(36, 36);
-        box->surface().setPicture(QImage(QStringLiteral(":/tallimo/%1.png").arg(name)));
+        box->surface().setPicture(AssetPicture(QStringLiteral(":/tallimo/%1.png").arg(name)));
         box->hide();
         return box;
     };

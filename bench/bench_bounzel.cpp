@@ -1,0 +1,120 @@
+// Cost of a Bounzel frame and the processor time its loop takes while it waits.
+//
+// Figures: the work of one frame (clear the back buffer, 4 paddle halves, 8
+// obstacles, the ball, one copy of the back buffer, one present and the pumps)
+// measured with a stopwatch whose waits return at once; then the processor share
+// of the real loop paced at 25000 microseconds a frame, next to a busy wait for
+// the same frames in the same run.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "games/bounzel/bounzel_window.h"
+#include "platform/pump.h"
+#include "shell/form1.h"
+
+using namespace vx;
+
+namespace {
+
+// A counter whose sleeps advance it at once, so a wait costs only its pumps.
+class InstantCounter final : public CounterSource {
+public:
+    int64_t now = 1;
+    bool Frequency(int64_t& f) override { f = 1'000'000'000; return true; }
+    bool Read(int64_t& t) override { t = now; now += 50'000; return true; }
+    void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
+};
+
+double processSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Keeps a grey ball rising through the middle, where no rule ends the loop.
+void keepBallInPlay(BounzelState& st)
+{
+    st.BallX = 152;
+    st.BallY = 200;
+    st.BallDirY = -1;
+    st.BallColour = BounzelState::kGrey;
+}
+
+// Serves and runs frames until `frames` have started.
+void runFrames(Form4& game, PerformanceTimer& tmr, int frames, std::vector<double>* costs)
+{
+    int started = 0;
+    int64_t lastStart = -1;
+    auto mark = std::chrono::steady_clock::now();
+    SetPumpHook([&] {
+        if (tmr.startTicks == lastStart)
+            return;
+        lastStart = tmr.startTicks;
+        const auto now = std::chrono::steady_clock::now();
+        if (costs && started > 0)
+            costs->push_back(std::chrono::duration<double, std::micro>(now - mark).count());
+        mark = now;
+        keepBallInPlay(game.state());
+        if (++started >= frames)
+            game.loop().Running = false;
+    });
+    game.ContinueClick();
+    SetPumpHook({});
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    Form1 home{SettingsStore(folder.path())};
+    home.fsc(2)->setChecked(false);
+    home.RegisterGame(GameIndex::Bounzel, [](Form1& h) { return std::make_unique<Form4>(h); });
+    home.PlayClick(GameIndex::Bounzel);
+    auto* game = static_cast<Form4*>(home.Game(GameIndex::Bounzel));
+
+    InstantCounter instant;
+    std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);
+    home.tmr = std::make_unique<PerformanceTimer>(instant);
+    std::vector<double> costs;
+    runFrames(*game, *home.tmr, 5001, &costs);
+    std::sort(costs.begin(), costs.end());
+    std::printf("Bounzel frame work, %zu frames:\n", costs.size());
+    std::printf("  median %.1f us, 99th percentile %.1f us, of a 25000 us frame (budget 300 us)\n",
+                costs[costs.size() / 2], costs[costs.size() * 99 / 100]);
+
+    home.tmr = std::move(realTimer);
+    constexpr int kFrames = 200;
+    auto measure = [&](const char* what, auto&& run) {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = processSeconds();
+        run();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const double cpu = processSeconds() - cpuStart;
+        std::printf("%s, %d frames: %.3f s (%.1f frames/s), processor %.1f %%\n", what, kFrames,
+                    wall, kFrames / wall, 100.0 * cpu / wall);
+    };
+    measure("Real loop", [&] { runFrames(*game, *home.tmr, kFrames + 1, nullptr); });
+    measure("Busy wait", [&] {
+        PerformanceTimer& tmr = *home.tmr;
+        for (int f = 0; f < kFrames; ++f) {
+            tmr.StartTimer();
+            do {
+                PumpEvents();
+                tmr.StopTimer();
+            } while (tmr.TimeElapsed(1000000).value_or(0) < 25000);
+        }
+    });
+    return 0;
+}
