@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -145,6 +146,10 @@ int main(int argc, char* argv[])
 
     // Frame work at gear 4, speed 5.00.
     setOff(*game, 2, 1, 1);
+    // The machine may be shared: its load tells how far the figures can be trusted.
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        std::printf("Load average: %s", loadavg.readLine().constData());
     std::printf("Carrovan at gear %d, speed %.2f: a frame of %.0f us\n",
                 int(GearNumberOf(game->state(), game->state().GearValue)),
                 game->state().SpeedFactor, FrameMicroseconds(game->state()));
