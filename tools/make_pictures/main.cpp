@@ -46,6 +46,8 @@ int main(int argc, char **argv)
         all.push_back(std::move(p));
     for (Picture &p : bounzelSprites(check))
         all.push_back(std::move(p));
+    for (Picture &p : carrovanSprites(check))
+        all.push_back(std::move(p));
     for (Picture &p : squellSprites(check))
         all.push_back(std::move(p));
 

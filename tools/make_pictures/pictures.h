@@ -20,6 +20,7 @@ std::vector<Picture> launcherPictures(Checker &check);
 std::vector<Picture> tallimoSprites(Checker &check);
 std::vector<Picture> muncholaSprites(Checker &check);
 std::vector<Picture> bounzelSprites(Checker &check);
+std::vector<Picture> carrovanSprites(Checker &check);
 std::vector<Picture> squellSprites(Checker &check);
 
 } // namespace mp

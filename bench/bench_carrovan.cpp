@@ -1,0 +1,206 @@
+// Pace of Carrovan's frame loop, the pack's fastest: at gear 4 and speed 5.00 a frame
+// lasts 625 microseconds (1600 frames a second).
+//
+// Figures: the work of one frame (the road's copy, a stretch generated as it comes,
+// the car's step, the pumps) measured with a stopwatch whose waits return at once;
+// then the real loop on the real stopwatch and wait, offscreen, for several seconds:
+// the frames a second it keeps and the processor it takes, beside the same loop
+// paced by a busy wait; and gear 1 at speed 1.00 (40 frames a second).
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "games/carrovan/carrovan_window.h"
+#include "platform/keys.h"
+#include "platform/pump.h"
+#include "platform/random.h"
+#include "shell/form1.h"
+
+using namespace vx;
+
+namespace {
+
+// A counter whose sleeps advance it at once, so a wait costs only its pumps.
+// Each reading moves it on by 50 microseconds, which ends the final passes quickly.
+class InstantCounter final : public CounterSource {
+public:
+    int64_t now = 1;
+    bool Frequency(int64_t& f) override { f = 1'000'000'000; return true; }
+    bool Read(int64_t& t) override { t = now; now += 50'000; return true; }
+    void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
+};
+
+// The real clock, but a wait never sleeps: the busy wait to compare with.
+class SpinningCounter final : public CounterSource {
+public:
+    bool Frequency(int64_t& f) override { return DefaultCounter().Frequency(f); }
+    bool Read(int64_t& t) override { return DefaultCounter().Read(t); }
+    void Sleep(std::chrono::nanoseconds) override {}
+};
+
+double processSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+struct Costs {
+    std::vector<double> all;
+    std::vector<double> generating;  // frames that generated a stretch
+};
+
+// Runs the loop until `frames` have started, the car held in the middle lane of a
+// road with no items, so it drives on at its gear.
+void runFrames(Form3& game, PerformanceTimer& tmr, int frames, Costs* costs)
+{
+    CarrovanState& st = game.state();
+    int started = 0;
+    int64_t lastStart = -1;
+    int32_t lastScore = st.RoadScore;
+    auto mark = std::chrono::steady_clock::now();
+    SetPumpHook([&] {
+        if (tmr.startTicks == lastStart)
+            return;
+        lastStart = tmr.startTicks;
+        const auto now = std::chrono::steady_clock::now();
+        if (costs && started > 0) {
+            const double us = std::chrono::duration<double, std::micro>(now - mark).count();
+            costs->all.push_back(us);
+            if (st.RoadScore != lastScore)
+                costs->generating.push_back(us);
+        }
+        lastScore = st.RoadScore;
+        mark = now;
+        st.CarX = int16_t(32 * st.RowRoadCol[st.CarRow] + 64);
+        for (auto& row : st.ItemCol)
+            row.fill(0);
+        if (++started >= frames)
+            st.Running = false;
+    });
+    game.Timer2Timer();
+    SetPumpHook({});
+}
+
+double at(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * values.size()))];
+}
+
+struct Run {
+    double seconds = 0;
+    double framesPerSecond = 0;
+    double processorShare = 0;
+};
+
+Run timedRun(Form3& game, PerformanceTimer& tmr, int frames)
+{
+    game.state().Running = true;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = processSeconds();
+    runFrames(game, tmr, frames + 1, nullptr);
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    run.framesPerSecond = frames / run.seconds;
+    run.processorShare = (processSeconds() - cpuStart) / run.seconds;
+    return run;
+}
+
+// A fresh game on the skill given, set off with presses of Q, at the speed bar's value.
+void setOff(Form3& game, int skill, int presses, int speedValue)
+{
+    game.state().Running = false;
+    game.NewGame();
+    game.Skill->setCurrentIndex(skill);
+    game.KeyDown(KeyCode::Escape);
+    for (int i = 0; i < presses; ++i)
+        game.KeyDown(KeyCode::Q);
+    game.VScrollbar1->setValue(speedValue);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    Form1 home{SettingsStore(folder.path())};
+    home.fsc(1)->setChecked(false);
+    home.RegisterGame(GameIndex::Carrovan, [](Form1& h) { return std::make_unique<Form3>(h); });
+    home.PlayClick(GameIndex::Carrovan);
+    auto* game = static_cast<Form3*>(home.Game(GameIndex::Carrovan));
+    std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);
+
+    // Frame work at gear 4, speed 5.00.
+    setOff(*game, 2, 1, 1);
+    // The machine may be shared: its load tells how far the figures can be trusted.
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        std::printf("Load average: %s", loadavg.readLine().constData());
+    std::printf("Carrovan at gear %d, speed %.2f: a frame of %.0f us\n",
+                int(GearNumberOf(game->state(), game->state().GearValue)),
+                game->state().SpeedFactor, FrameMicroseconds(game->state()));
+    InstantCounter instant;
+    home.tmr = std::make_unique<PerformanceTimer>(instant);
+    Costs costs;
+    game->state().Running = true;
+    runFrames(*game, *home.tmr, 20001, &costs);
+    std::printf("Frame work, %zu frames: median %.1f us, 99th percentile %.1f us\n",
+                costs.all.size(), at(costs.all, 0.5), at(costs.all, 0.99));
+    std::printf("  the %zu frames that generated a stretch: median %.1f us, longest %.1f us\n",
+                costs.generating.size(), at(costs.generating, 0.5), at(costs.generating, 1.0));
+    {
+        // The generation alone, on a copy of the game's state and pictures.
+        CarrovanState st = game->state();
+        CarrovanPictures pictures = game->pictures();
+        std::vector<double> alone;
+        for (int n = 0; n < 400; ++n) {
+            const auto start = std::chrono::steady_clock::now();
+            GenerateStretch(st, pictures, n % 2, 2, SharedRandom());
+            alone.push_back(std::chrono::duration<double, std::micro>(
+                                std::chrono::steady_clock::now() - start).count());
+        }
+        std::printf("  GenerateStretch alone, 400 stretches: median %.1f us, 99th percentile %.1f us\n",
+                    at(alone, 0.5), at(alone, 0.99));
+    }
+
+    // The real loop, then the same loop paced by a busy wait.
+    home.tmr = std::move(realTimer);
+    const int frames = 8000;  // 5 seconds at 1600 a second
+    const Run paced = timedRun(*game, *home.tmr, frames);
+    std::printf("Real loop, %d frames: %.3f s, %.0f frames/s (%.1f %% of 1600), processor %.1f %%\n",
+                frames, paced.seconds, paced.framesPerSecond, paced.framesPerSecond / 16.0,
+                100.0 * paced.processorShare);
+    SpinningCounter spinning;
+    std::unique_ptr<PerformanceTimer> pacedTimer = std::move(home.tmr);
+    home.tmr = std::make_unique<PerformanceTimer>(spinning);
+    const Run busy = timedRun(*game, *home.tmr, frames);
+    std::printf("Busy wait, %d frames: %.3f s, %.0f frames/s, processor %.1f %%"
+                " (the paced wait takes %.2f of it)\n",
+                frames, busy.seconds, busy.framesPerSecond, 100.0 * busy.processorShare,
+                paced.processorShare / busy.processorShare);
+    home.tmr = std::move(pacedTimer);
+
+    // Gear 1 at speed 1.00: 25 ms frames.
+    setOff(*game, 0, 1, 401);
+    const Run slow = timedRun(*game, *home.tmr, 120);
+    std::printf("Gear %d at speed %.2f, 120 frames: %.3f s, %.1f frames/s (target 40), processor %.1f %%\n",
+                int(GearNumberOf(game->state(), game->state().GearValue)),
+                game->state().SpeedFactor, slow.seconds, slow.framesPerSecond,
+                100.0 * slow.processorShare);
+    game->state().Running = false;
+    return 0;
+}

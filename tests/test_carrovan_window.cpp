@@ -1,0 +1,603 @@
+// Carrovan played through its window: whole frames driven by a scripted pump, a
+// fake stopwatch counter, a seeded random source and a recording audio output.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "games/carrovan/carrovan_window.h"
+#include "platform/keys.h"
+#include "shell/form1.h"
+#include "support/as_ordinary_user.h"
+#include "support/game_rig.h"
+
+using namespace vx;
+
+namespace {
+
+using S = CarrovanState;
+
+// Carrovan on the shared game rig, with the few moves its tests repeat.
+struct Rig : test::GameRig {
+    Form3* game = nullptr;
+    int frame = 0;
+
+    explicit Rig(bool fullScreen = false) : GameRig(GameIndex::Carrovan, fullScreen)
+    {
+        game = &form<Form3>();
+    }
+
+    S& st() { return game->state(); }
+
+    // Hides the menu with Esc and sets off with Q.
+    void setOff()
+    {
+        QTest::keyClick(game, Qt::Key_Escape);
+        QTest::keyClick(game, Qt::Key_Q);
+    }
+
+    // Keeps the car in the middle lane of its row and the road free of items, so a
+    // drive goes on as long as a test wants.
+    void keepOnAClearRoad()
+    {
+        st().CarX = int16_t(32 * st().RowRoadCol[st().CarRow] + 64);
+        for (auto& row : st().ItemCol)
+            row.fill(0);
+    }
+
+    // Runs the frame loop as Timer2 would. script(frame) runs at the first pump of
+    // every frame (frame 1 is the first); the loop is stopped after maxFrames.
+    void runFrames(const std::function<void(int)>& script, int maxFrames = 500)
+    {
+        frame = GameRig::runFrames([this] { game->Timer2Timer(); }, script, maxFrames,
+                                   [this] { st().Running = false; });
+    }
+
+    void store(const QString& key, const QString& text)
+    {
+        QVERIFY(home->store().Write(kAppName, kSettingsSection, key, text));
+    }
+};
+
+QRgb pixel(const Surface& surface, int x, int y)
+{
+    return surface.image().pixel(x, y) & 0xFFFFFF;
+}
+
+}  // namespace
+
+class CarrovanWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnAStraightRoadWithTheMenuShown()
+    {
+        Rig rig;
+        Form3& game = *rig.game;
+        QCOMPARE(game.windowTitle(), QStringLiteral("Carrovan"));
+        QVERIFY(!game.windowIcon().isNull());
+        QVERIFY(game.MenuShown());
+        QVERIFY(!game.Picture7->isHidden());
+        QVERIFY(game.Picture6->isHidden());
+        QCOMPARE(game.Skill->count(), 3);
+        QCOMPARE(game.Skill->itemText(0), QStringLiteral("Kids"));
+        QCOMPARE(game.Skill->itemText(2), QStringLiteral("Hard"));
+        QCOMPARE(game.Skill->currentText(), QStringLiteral("Medium"));
+        QVERIFY(game.Skill->isEnabled());
+        QCOMPARE(game.sp->text(), QStringLiteral("100"));
+        QCOMPARE(rig.st().SpeedFactor, 1.0);
+        QCOMPARE(game.VScrollbar1->value(), 401);
+        QVERIFY(game.Timer2.isActive());
+        QCOMPARE(game.Timer2.interval(), 50);
+        QVERIFY(rig.st().Running);
+        QCOMPARE(rig.st().GearValue, int16_t(1));
+        QCOMPARE(game.Label6->text(), QStringLiteral("  GEAR: 0/4    DAMAGE: 0%"));
+        QVERIFY(!game.autic->isHidden());
+        QVERIFY(game.auticl->isHidden() && game.auticd->isHidden());
+        QCOMPARE(game.autic->geometry(), QRect(384, 544, 32, 32));
+        for (const auto& row : rig.st().ItemCol)
+            QCOMPARE(row, (std::array<int16_t, 4>{}));
+
+        // The play area shows stretch 0: the straight strip from x 288, nothing over it.
+        const Surface& play = game.field->surface();
+        const Surface& strip = game.pictures().sravno;
+        for (int y = 0; y < S::kHeight; ++y) {
+            for (int x = 0; x < S::kWidth; ++x)
+                QCOMPARE(pixel(play, x, y), pixel(game.pictures().Picturex[0], x, y));
+            for (int x = 288; x < 512; ++x)
+                QCOMPARE(pixel(play, x, y), pixel(strip, x - 288, y % 32));
+        }
+        QCOMPARE(pixel(play, 288, 10), QRgb(0xCCFFCC));
+        QCOMPARE(pixel(play, 310, 10), QRgb(0x000000));
+        QCOMPARE(pixel(play, 320, 10), QRgb(0xCCFFFF));
+    }
+
+    void theHelpTextBreaksAtItsSeparators()
+    {
+        Rig rig;
+        const QStringList lines = rig.game->tekst->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[0].startsWith(QStringLiteral("  ")));
+        QVERIFY(lines[0].endsWith(QStringLiteral(
+            " Drive a car on unlimited road without opponent cars. Collect bags and recovery "
+            "tools, avoid bombs and rabbits.")));
+        QCOMPARE(lines[1], QStringLiteral("Keyboard keys are:"));
+        QCOMPARE(lines[2],
+                 QStringLiteral("     Q accelerate         A deaccelerate        <ESC> this menu"));
+        QCOMPARE(lines[3], QStringLiteral("     K left                       L right"));
+        QCOMPARE(lines[4], QString());
+    }
+
+    void controlsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("menu") << "Picture2" << QRect(216, 160, 365, 233);
+        QTest::newRow("New Game") << "Command3" << QRect(208, 8, 145, 25);
+        QTest::newRow("Exit") << "Command4" << QRect(208, 40, 145, 25);
+        QTest::newRow("help") << "tekst" << QRect(8, 85, 345, 97);
+        QTest::newRow("speed frame") << "Picture8" << QRect(104, 184, 25, 17);
+        QTest::newRow("speed") << "sp" << QRect(0, 0, 41, 17);
+        QTest::newRow("speed bar") << "VScrollbar1" << QRect(128, 184, 17, 17);
+        QTest::newRow("Save") << "Command2" << QRect(144, 184, 41, 17);
+        QTest::newRow("skill") << "Skill" << QRect(263, 184, 81, 22);
+        QTest::newRow("status bar") << "Picture7" << QRect(8, 8, 217, 21);
+        QTest::newRow("status") << "Label6" << QRect(3, 0, 233, 17);
+        QTest::newRow("score panel") << "Picture6" << QRect(216, 160, 365, 233);
+        QTest::newRow("total") << "totalbod" << QRect(200, 176, 201, 17);
+        QTest::newRow("rule") << "Line1" << QRect(176, 160, 129, 1);
+        QTest::newRow("OK") << "Command6" << QRect(298, 199, 57, 25);
+        QTest::newRow("bag") << "Image2" << QRect(24, 80, 32, 32);
+        QTest::newRow("rabbit") << "Image1" << QRect(24, 128, 32, 32);
+    }
+    void controlsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        Form3& g = *rig.game;
+        const std::map<QString, QWidget*> controls = {
+            {"Picture2", g.Picture2},   {"Command3", g.Command3},       {"Command4", g.Command4},
+            {"tekst", g.tekst},         {"Picture8", g.Picture8},       {"sp", g.sp},
+            {"VScrollbar1", g.VScrollbar1}, {"Command2", g.Command2},   {"Skill", g.Skill},
+            {"Picture7", g.Picture7},   {"Label6", g.Label6},           {"Picture6", g.Picture6},
+            {"totalbod", g.totalbod},   {"Line1", g.Line1},             {"Command6", g.Command6},
+            {"Image2", g.Image2},       {"Image1", g.Image1}};
+        QTEST(controls.at(name)->geometry(), "area");
+    }
+
+    void theFirstFrameGeneratesStretch1()
+    {
+        Rig rig;
+        rig.runFrames({}, 1);
+        QCOMPARE(rig.frame, 1);
+        QCOMPARE(rig.st().RoadScore, 1);
+        QCOMPARE(rig.st().ScrollOffset[0], int16_t(0));
+        QCOMPARE(rig.st().ScrollOffset[1], int16_t(-640));
+    }
+
+    void stretch0ComesAgainAfter640Pixels()
+    {
+        Rig rig;
+        rig.setOff();
+        QCOMPARE(rig.st().GearValue, int16_t(4));
+        QVERIFY(!rig.game->Skill->isEnabled());
+        int regenerated = 0;
+        rig.runFrames(
+            [&](int frame) {
+                if (rig.st().RoadScore == 2 && regenerated == 0) {
+                    regenerated = frame;
+                    // Generated at offsets 640 and 0, then scrolled by this frame's pixel.
+                    QCOMPARE(rig.st().ScrollOffset[0], int16_t(-639));
+                    QCOMPARE(rig.st().ScrollOffset[1], int16_t(1));
+                    QCOMPARE(rig.st().CarRow, int16_t(22));
+                }
+                rig.keepOnAClearRoad();
+            },
+            700);
+        QCOMPARE(regenerated, 641);
+        QCOMPARE(rig.st().GearValue, int16_t(4));
+        QVERIFY(rig.game->BrokenInvariants().isEmpty());
+    }
+
+    void mediumsGear2BecomesGear3AtRoadScore50()
+    {
+        Rig rig;
+        rig.setOff();
+        rig.st().RoadScore = 48;
+        QList<int> gears;
+        rig.runFrames(
+            [&](int) {
+                gears << rig.st().GearValue;
+                if (rig.st().ScrollOffset[0] > 0 && rig.st().RoadScore == 49)
+                    rig.st().ScrollOffset = {640, 0};  // stretch 0 next frame
+                rig.keepOnAClearRoad();
+            },
+            4);
+        QCOMPARE(gears, (QList<int>{4, 4, 8, 8}));
+        QCOMPARE(rig.st().MinGear, int16_t(8));
+        QCOMPARE(rig.game->Label6->text(), QStringLiteral("  GEAR: 3/4    DAMAGE: 0%"));
+    }
+
+    void aStoppedCarStepsEveryFrame()
+    {
+        Rig rig;
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        rig.st().SteerDir = 1;
+        rig.st().HeldKeys = 2;  // L held: the lane change goes on
+        rig.runFrames({}, 5);
+        QCOMPARE(rig.st().CarX, int16_t(384 + 2 * 5));
+        QCOMPARE(rig.st().ScrollOffset[0], int16_t(0));
+    }
+
+    void theCarStepsEveryGearNumberPlusOneFrames_data()
+    {
+        QTest::addColumn<int>("skill");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("every");
+        QTest::newRow("Kids, gear 1") << 0 << 1 << 2;
+        QTest::newRow("Kids, gear 3") << 0 << 3 << 4;
+        QTest::newRow("Medium, gear 2") << 1 << 1 << 3;
+        QTest::newRow("Hard, gear 4") << 2 << 1 << 5;
+    }
+    void theCarStepsEveryGearNumberPlusOneFrames()
+    {
+        QFETCH(int, skill);
+        QFETCH(int, presses);
+        QFETCH(int, every);
+        Rig rig;
+        rig.game->Skill->setCurrentIndex(skill);
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(rig.game, Qt::Key_Q);
+        rig.st().SteerDir = 1;
+        rig.st().HeldKeys = 2;
+        QList<int> xs;
+        rig.runFrames(
+            [&](int) {
+                xs << rig.st().CarX;
+                for (auto& row : rig.st().ItemCol)
+                    row.fill(0);
+            },
+            3 * every);
+        // Two pixels on every every-th frame.
+        for (int f = 0; f < xs.size(); ++f)
+            QCOMPARE(xs[f], 384 + 2 * ((f + 1) / every));
+    }
+
+    void aFrameLastsItsTimeFromItsStart_data()
+    {
+        QTest::addColumn<int>("skill");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("speedValue");
+        QTest::addColumn<int>("micros");
+        QTest::newRow("stopped") << 1 << 0 << 401 << 50000;
+        QTest::newRow("gear 1") << 0 << 1 << 401 << 25000;
+        QTest::newRow("gear 4") << 2 << 1 << 401 << 3125;
+        QTest::newRow("gear 4 at 5.00") << 2 << 1 << 1 << 625;
+        QTest::newRow("stopped at 2.00") << 1 << 0 << 301 << 25000;
+    }
+    void aFrameLastsItsTimeFromItsStart()
+    {
+        QFETCH(int, skill);
+        QFETCH(int, presses);
+        QFETCH(int, speedValue);
+        QFETCH(int, micros);
+        Rig rig;
+        rig.game->Skill->setCurrentIndex(skill);
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(rig.game, Qt::Key_Q);
+        rig.game->VScrollbar1->setValue(speedValue);
+        QList<int64_t> starts;
+        rig.runFrames(
+            [&](int) {
+                starts << rig.home->tmr->startTicks;
+                rig.keepOnAClearRoad();
+            },
+            6);
+        for (int i = 1; i < starts.size(); ++i) {
+            // Each reading of the fake counter takes 10 microseconds: the last pass may
+            // end a reading or two after the frame's time.
+            const int64_t lasted = starts[i] - starts[i - 1];
+            QVERIFY2(lasted >= micros && lasted <= micros + 40,
+                     qPrintable(QStringLiteral("frame %1 lasted %2").arg(i).arg(lasted)));
+        }
+    }
+
+    void aGearChangedDuringTheWaitEndsTheFrameAtItsNewTime()
+    {
+        Rig rig;
+        rig.game->Skill->setCurrentIndex(0);
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        QList<int64_t> starts;
+        rig.runFrames(
+            [&](int frame) {
+                starts << rig.home->tmr->startTicks;
+                // Q comes at the wait's next pump, while it sleeps towards 50 ms: frames
+                // of 50 ms become 25 ms, and this one ends at 25 ms.
+                if (frame == 2)
+                    QTimer::singleShot(0, rig.game, [&] { QTest::keyClick(rig.game, Qt::Key_Q); });
+            },
+            4);
+        QCOMPARE(starts.size(), 4);
+        QVERIFY(starts[1] - starts[0] >= 50000 && starts[1] - starts[0] < 50040);
+        QVERIFY(starts[2] - starts[1] >= 25000 && starts[2] - starts[1] < 25040);
+    }
+
+    void aTurnInTheWaitsLastPassSkipsTheNextStep_data()
+    {
+        QTest::addColumn<bool>("lastPass");
+        QTest::addColumn<int>("xAfterNextStep");
+        QTest::newRow("in the last pass") << true << 382;
+        QTest::newRow("in an earlier pass") << false << 380;
+    }
+    void aTurnInTheWaitsLastPassSkipsTheNextStep()
+    {
+        QFETCH(bool, lastPass);
+        Rig rig;
+        rig.setOff();  // Medium, gear 2: a step every third frame
+        int xAtFrame3 = -1;
+        rig.runFrames(
+            [&](int frame) {
+                for (auto& row : rig.st().ItemCol)
+                    row.fill(0);
+                if (frame == 2) {
+                    if (lastPass)
+                        rig.counter.AdvanceMicroseconds(100000);  // the frame's time is up
+                    QTest::keyPress(rig.game, Qt::Key_K);
+                    QCOMPARE(rig.st().PrevSampleX, int16_t(-1));
+                }
+                if (frame == 3)
+                    xAtFrame3 = rig.st().CarX;
+            },
+            4);
+        QTEST(xAtFrame3, "xAfterNextStep");
+        QTest::keyRelease(rig.game, Qt::Key_K);
+    }
+
+    void aSecondTimerTickAndANewGameDuringTheWaitKeepOneLoop()
+    {
+        Rig rig;
+        rig.setOff();
+        int deepest = 0;
+        bool tickIgnored = false;
+        int scoreAfterNewGame = -1;
+        rig.runFrames(
+            [&](int frame) {
+                deepest = std::max(deepest, rig.game->LoopDepth());
+                if (frame == 3) {
+                    rig.game->Command3->click();
+                    QVERIFY(rig.st().Running);
+                    QVERIFY(rig.game->Timer2.isActive());
+                    rig.game->Timer2Timer();
+                    tickIgnored = !rig.game->Timer2.isActive();
+                }
+                if (frame == 4)
+                    scoreAfterNewGame = rig.st().RoadScore;
+            },
+            8);
+        QCOMPARE(rig.frame, 8);
+        QCOMPARE(deepest, 1);
+        QVERIFY(tickIgnored);
+        QCOMPARE(scoreAfterNewGame, 1);  // the same loop went on with the new game
+        QCOMPARE(rig.st().GearValue, int16_t(1));
+        QVERIFY(rig.game->MenuShown());
+        QCOMPARE(rig.game->LoopDepth(), 0);
+    }
+
+    void newGameActsOnlyOnceTheCarHasSetOff()
+    {
+        Rig rig;
+        rig.st().Damage = 7;
+        rig.game->Command3->click();
+        QCOMPARE(rig.st().Damage, int16_t(7));
+        rig.setOff();
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        rig.game->Command3->click();
+        QCOMPARE(rig.st().Damage, int16_t(0));
+        QCOMPARE(rig.st().GearValue, int16_t(1));
+        QVERIFY(rig.game->MenuShown());
+        QVERIFY(rig.game->Skill->isEnabled());
+    }
+
+    void escStopsTheCarAndTheMenuHoldsTheKeys()
+    {
+        Rig rig;
+        rig.setOff();
+        QTest::keyClick(rig.game, Qt::Key_Q);
+        QCOMPARE(rig.st().GearValue, int16_t(8));
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        QVERIFY(rig.game->MenuShown());
+        QCOMPARE(rig.st().GearValue, int16_t(1));
+        QCOMPARE(rig.game->Label6->text(), QStringLiteral("  GEAR: 3/4    DAMAGE: 0%"));
+        for (Qt::Key key : {Qt::Key_Q, Qt::Key_A, Qt::Key_K, Qt::Key_L})
+            QTest::keyClick(rig.game, key);
+        QCOMPARE(rig.st().GearValue, int16_t(1));
+        QCOMPARE(rig.st().CarX, int16_t(384));
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        QVERIFY(!rig.game->MenuShown());
+        QCOMPARE(rig.st().GearValue, int16_t(1));
+        QTest::keyClick(rig.game, Qt::Key_Q);
+        QCOMPARE(rig.st().GearValue, int16_t(4));
+    }
+
+    void steeringKeysSetAndReleaseTheirBits()
+    {
+        Rig rig;
+        rig.setOff();
+        QTest::keyPress(rig.game, Qt::Key_K);
+        QCOMPARE(rig.st().CarX, int16_t(382));
+        QCOMPARE(rig.st().SteerDir, int16_t(-1));
+        QVERIFY(!rig.game->auticl->isHidden());
+        QVERIFY(rig.game->autic->isHidden());
+        QCOMPARE(rig.game->auticl->geometry(), QRect(382, 544, 32, 32));
+        QTest::keyPress(rig.game, Qt::Key_L);
+        QCOMPARE(rig.st().HeldKeys, int16_t(3));
+        QVERIFY(!rig.game->auticd->isHidden());
+        QVERIFY(rig.game->auticl->isHidden());
+        QTest::keyRelease(rig.game, Qt::Key_L);
+        QCOMPARE(rig.st().HeldKeys, int16_t(1));
+        QCOMPARE(rig.st().SteerDir, int16_t(1));
+        QTest::keyRelease(rig.game, Qt::Key_K);
+        QCOMPARE(rig.st().HeldKeys, int16_t(0));
+        // Arrow keys mean nothing here.
+        QTest::keyClick(rig.game, Qt::Key_Left);
+        QCOMPARE(rig.st().CarX, int16_t(384));
+    }
+
+    void aKeyHeldAcrossANewGameKeepsItsBit()
+    {
+        Rig rig;
+        rig.setOff();
+        QTest::keyPress(rig.game, Qt::Key_K);
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        rig.game->Command3->click();
+        QCOMPARE(rig.st().HeldKeys, int16_t(1));
+        QCOMPARE(rig.st().CarX, int16_t(384));
+        QTest::keyRelease(rig.game, Qt::Key_K);
+    }
+
+    void aBombAtTheEndShowsTheScorePanelUntilOK()
+    {
+        Rig rig;
+        rig.setOff();
+        rig.st().Damage = 95;
+        rig.st().BagPoints = 4;
+        rig.st().RabbitPenalty = 9;
+        rig.st().ItemCol[rig.st().CarRow][S::Bomb] = 13;
+        rig.runFrames({}, 100);
+        QVERIFY(rig.frame < 10);
+        QVERIFY(!rig.st().Running);
+        QCOMPARE(rig.game->LoopDepth(), 0);
+        QVERIFY(!rig.game->Picture6->isHidden());
+        QCOMPARE(rig.game->Label6->text(), QStringLiteral("  GEAR: 0/4    DAMAGE: 100%"));
+        QCOMPARE(rig.game->roadbod->text(), QStringLiteral("1"));
+        QCOMPARE(rig.game->novacabod->text(), QStringLiteral("4"));
+        QCOMPARE(rig.game->zekobodi->text(), QStringLiteral("-9"));
+        QCOMPARE(rig.game->totalbod->text(), QStringLiteral("0"));
+        QVERIFY(rig.played().contains(13));
+        // The bomb lies under its flame in the road picture.
+        QCOMPARE(pixel(rig.game->pictures().Picturex[0], 384 + 16, RowTop(2) + 20),
+                 pixel(rig.game->pictures().nemaga[1], 16, 20));
+        QVERIFY(pixel(rig.game->pictures().nemaga[1], 16, 20) != TransparentKey);
+
+        QTest::keyClick(rig.game, Qt::Key_Escape);
+        QVERIFY(!rig.game->Picture6->isHidden());
+        QVERIFY(!rig.game->MenuShown());
+        rig.game->Command6->click();
+        QVERIFY(rig.game->Picture6->isHidden());
+        QVERIFY(rig.game->MenuShown());
+        QVERIFY(rig.st().Running);
+        QCOMPARE(rig.st().Damage, int16_t(0));
+        QVERIFY(rig.game->Timer2.isActive());
+        // The panel keeps the last game's numbers while hidden.
+        QCOMPARE(rig.game->zekobodi->text(), QStringLiteral("-9"));
+    }
+
+    void aStoredSpeedIsReadByEveryNewGame_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("faster") << "101" << 101 << "400";
+        QTest::newRow("slowest") << "500" << 500 << "1";
+        QTest::newRow("not a number") << "quick" << 300 << "201";
+        QTest::newRow("zero") << "0" << 300 << "201";
+        QTest::newRow("above the bar") << "501" << 300 << "201";
+    }
+    void aStoredSpeedIsReadByEveryNewGame()
+    {
+        QFETCH(QString, stored);
+        Rig rig;
+        rig.game->VScrollbar1->setValue(300);
+        QCOMPARE(rig.game->sp->text(), QStringLiteral("201"));
+        rig.store(QStringLiteral("Speed"), stored);
+        rig.setOff();
+        rig.game->Command3->click();
+        QTEST(rig.game->VScrollbar1->value(), "value");
+        QTEST(rig.game->sp->text(), "shown");
+        QCOMPARE(rig.st().SpeedFactor, SpeedFactorOf(rig.game->VScrollbar1->value()));
+    }
+
+    void anUnsavedSpeedLastsUntilTheNextGame()
+    {
+        Rig rig;
+        rig.game->VScrollbar1->setValue(1);
+        QCOMPARE(rig.st().SpeedFactor, 5.0);
+        rig.setOff();
+        rig.game->Command3->click();
+        QCOMPARE(rig.game->VScrollbar1->value(), 401);
+        QCOMPARE(rig.stored(QStringLiteral("Speed")), QStringLiteral("<none>"));
+    }
+
+    void saveWritesTheBarsValue()
+    {
+        Rig rig;
+        rig.game->VScrollbar1->setValue(251);
+        rig.game->Command2->click();
+        QCOMPARE(rig.stored(QStringLiteral("Speed")), QStringLiteral("251"));
+        rig.game->close();
+        rig.reopen();
+        QCOMPARE(rig.game->VScrollbar1->value(), 251);
+        QCOMPARE(rig.game->sp->text(), QStringLiteral("250"));
+    }
+
+    void aStoreThatCannotBeReadKeepsTheBar()
+    {
+        Rig rig;
+        rig.store(QStringLiteral("Speed"), QStringLiteral("101"));
+        rig.game->VScrollbar1->setValue(300);
+        QVERIFY(QFile::setPermissions(rig.home->store().FilePath(kAppName), QFile::WriteOwner));
+        const test::AsOrdinaryUser user(true);
+        rig.setOff();
+        rig.game->Command3->click();
+        QCOMPARE(rig.game->VScrollbar1->value(), 300);
+    }
+
+    void closingDuringAGameStopsTheLoopTheClipsAndRestoresTheMode()
+    {
+        Rig rig(true);
+        QVERIFY(rig.game->DisplayChanged);
+        QCOMPARE(rig.display->changes.size(), 1);
+        QCOMPARE(rig.display->changes.first().width, 800);
+        QCOMPARE(rig.display->changes.first().height, 600);
+        QVERIFY(rig.game->fullScreenView() != nullptr);
+        rig.setOff();
+        rig.runFrames(
+            [&](int frame) {
+                rig.keepOnAClearRoad();
+                if (frame == 3)
+                    rig.game->close();
+            },
+            50);
+        QCOMPARE(rig.frame, 3);
+        QVERIFY(!rig.st().Running);
+        QVERIFY(!rig.game->Timer2.isActive());
+        QCOMPARE(rig.audio.stops, 5);
+        QVERIFY(!rig.game->isLoaded());
+        QCOMPARE(rig.display->changes.size(), 2);
+        QCOMPARE(rig.display->changes.last().width, qRound(rig.home->scrx));
+        QCOMPARE(rig.game->LoopDepth(), 0);
+    }
+
+    void exitInAWindowLeavesTheDisplayAlone()
+    {
+        Rig rig;
+        QVERIFY(!rig.game->DisplayChanged);
+        QVERIFY(rig.game->fullScreenView() == nullptr);
+        rig.game->Command4->click();
+        QVERIFY(!rig.game->isLoaded());
+        QVERIFY(!rig.st().Running);
+        QVERIFY(rig.display->changes.isEmpty());
+        QCOMPARE(rig.audio.stops, 5);
+        rig.reopen();
+        QVERIFY(rig.game->isLoaded());
+        QVERIFY(rig.st().Running);
+        QVERIFY(rig.game->MenuShown());
+    }
+};
+
+QTEST_MAIN(CarrovanWindow)
+#include "test_carrovan_window.moc"
