@@ -61,8 +61,8 @@ public:
 
 // Fake time each pump takes (handling the pending events), in microseconds.
 constexpr int64_t kPumpCost = 10;
-constexpr int64_t kLongestPumpGap = 2000;
-constexpr int64_t kSpin = 200;
+constexpr int64_t kLongestPumpGap = int64_t(kWaitLongestSleepMicroseconds);
+constexpr int64_t kSpin = int64_t(kWaitSpinMicroseconds);
 
 bool sameDouble(double a, double b)
 {

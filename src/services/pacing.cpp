@@ -7,13 +7,6 @@
 
 namespace vx {
 
-namespace {
-// Below this much remaining time the wait spins on the stopwatch instead of sleeping,
-// since a sleep can overshoot by tens of microseconds.
-constexpr double kSpinMicroseconds = 200.0;
-// No sleep is longer than this, so pending events wait at most about 2 ms.
-constexpr double kLongestSleepMicroseconds = 2000.0;
-}  // namespace
 
 void WaitMicroseconds(PerformanceTimer& tmr, double n)
 {
@@ -34,8 +27,8 @@ void WaitWhile(PerformanceTimer& tmr, double n, const bool& keepWaiting)
         if (!(elapsed < n) || !keepWaiting)
             return;
         const double remaining = n - elapsed;
-        if (remaining > kSpinMicroseconds) {
-            const double sleep = std::min(remaining - kSpinMicroseconds, kLongestSleepMicroseconds);
+        if (remaining > kWaitSpinMicroseconds) {
+            const double sleep = std::min(remaining - kWaitSpinMicroseconds, kWaitLongestSleepMicroseconds);
             tmr.source().Sleep(std::chrono::nanoseconds(static_cast<int64_t>(sleep * 1000.0)));
         }
         PumpEvents();

@@ -5,6 +5,14 @@
 
 namespace vx {
 
+/// Below this much remaining time the wait spins on the stopwatch instead of
+/// sleeping (the program asks for a timer slack of 1 ns, so a sleep overshoots by
+/// tens of microseconds at most). At the fastest frames, 625 microseconds, a longer
+/// spin would take more of the processor than a frame's own work.
+inline constexpr double kWaitSpinMicroseconds = 80.0;
+/// No sleep is longer than this, so pending events wait at most about 2 ms.
+inline constexpr double kWaitLongestSleepMicroseconds = 2000.0;
+
 /// Returns when tmr shows at least n microseconds since its last StartTimer,
 /// pumping window events all the while. Sleeps in short slices through the
 /// timer's counter source so the processor stays mostly idle, and spins only
