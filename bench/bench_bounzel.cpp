@@ -17,26 +17,13 @@
 #include "games/bounzel/bounzel_window.h"
 #include "platform/pump.h"
 #include "shell/form1.h"
+#include "support/bench_clocks.h"
 
 using namespace vx;
+using test::InstantCounter;
+using test::ProcessSeconds;
 
 namespace {
-
-// A counter whose sleeps advance it at once, so a wait costs only its pumps.
-class InstantCounter final : public CounterSource {
-public:
-    int64_t now = 1;
-    bool Frequency(int64_t& f) override { f = 1'000'000'000; return true; }
-    bool Read(int64_t& t) override { t = now; now += 50'000; return true; }
-    void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
-};
-
-double processSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 // Keeps a grey ball rising through the middle, where no rule ends the loop.
 void keepBallInPlay(BounzelState& st)
@@ -97,11 +84,11 @@ int main(int argc, char* argv[])
     constexpr int kFrames = 200;
     auto measure = [&](const char* what, auto&& run) {
         const auto wallStart = std::chrono::steady_clock::now();
-        const double cpuStart = processSeconds();
+        const double cpuStart = ProcessSeconds();
         run();
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        const double cpu = processSeconds() - cpuStart;
+        const double cpu = ProcessSeconds() - cpuStart;
         std::printf("%s, %d frames: %.3f s (%.1f frames/s), processor %.1f %%\n", what, kFrames,
                     wall, kFrames / wall, 100.0 * cpu / wall);
     };

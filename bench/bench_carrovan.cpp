@@ -23,20 +23,13 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "shell/form1.h"
+#include "support/bench_clocks.h"
 
 using namespace vx;
+using test::InstantCounter;
+using test::ProcessSeconds;
 
 namespace {
-
-// A counter whose sleeps advance it at once, so a wait costs only its pumps.
-// Each reading moves it on by 50 microseconds, which ends the final passes quickly.
-class InstantCounter final : public CounterSource {
-public:
-    int64_t now = 1;
-    bool Frequency(int64_t& f) override { f = 1'000'000'000; return true; }
-    bool Read(int64_t& t) override { t = now; now += 50'000; return true; }
-    void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
-};
 
 // The real clock, but a wait never sleeps: the busy wait to compare with.
 class SpinningCounter final : public CounterSource {
@@ -45,13 +38,6 @@ public:
     bool Read(int64_t& t) override { return DefaultCounter().Read(t); }
     void Sleep(std::chrono::nanoseconds) override {}
 };
-
-double processSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 struct Costs {
     std::vector<double> all;
@@ -108,12 +94,12 @@ Run timedRun(Form3& game, PerformanceTimer& tmr, int frames)
 {
     game.state().Running = true;
     const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = processSeconds();
+    const double cpuStart = ProcessSeconds();
     runFrames(game, tmr, frames + 1, nullptr);
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     run.framesPerSecond = frames / run.seconds;
-    run.processorShare = (processSeconds() - cpuStart) / run.seconds;
+    run.processorShare = (ProcessSeconds() - cpuStart) / run.seconds;
     return run;
 }
 

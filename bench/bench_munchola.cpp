@@ -26,28 +26,16 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "shell/form1.h"
+#include "support/bench_clocks.h"
 
 using namespace vx;
+using test::InstantCounter;
+using test::ProcessSeconds;
 
 namespace {
 
 using S = MuncholaState;
 using Clock = std::chrono::steady_clock;
-
-class InstantCounter final : public CounterSource {
-public:
-    int64_t now = 1;
-    bool Frequency(int64_t& f) override { f = 1'000'000'000; return true; }
-    bool Read(int64_t& t) override { t = now; now += 50'000; return true; }
-    void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
-};
-
-double processSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 double microsSince(Clock::time_point start)
 {
@@ -175,14 +163,14 @@ int main(int argc, char* argv[])
     game->NewGameClick();
     constexpr int kFrames = 24;  // about 3 s at 128 ms
     auto wallStart = Clock::now();
-    double cpuStart = processSeconds();
+    double cpuStart = ProcessSeconds();
     runFrames(*game, *home.tmr, kFrames, false);
     const double wall = microsSince(wallStart) / 1e6;
-    const double cpu = processSeconds() - cpuStart;
+    const double cpu = ProcessSeconds() - cpuStart;
 
     // The reference: the same time spent spinning on the stopwatch and pumping.
     wallStart = Clock::now();
-    cpuStart = processSeconds();
+    cpuStart = ProcessSeconds();
     PerformanceTimer& tmr = *home.tmr;
     tmr.StartTimer();
     do {
@@ -190,7 +178,7 @@ int main(int argc, char* argv[])
         tmr.StopTimer();
     } while (tmr.TimeElapsed(1'000'000) < wall * 1e6);
     const double spinWall = microsSince(wallStart) / 1e6;
-    const double spinCpu = processSeconds() - cpuStart;
+    const double spinCpu = ProcessSeconds() - cpuStart;
 
     std::printf("Real loop, Hard, %d frames: %.3f s (%.2f frames/s, designed 7.81), processor %.1f %%\n",
                 kFrames - 1, wall, (kFrames - 1) / wall, 100.0 * cpu / wall);

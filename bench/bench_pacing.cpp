@@ -19,19 +19,14 @@
 #include "platform/pump.h"
 #include "services/pacing.h"
 #include "services/performance_timer.h"
+#include "support/bench_clocks.h"
 
 using namespace vx;
+using test::ProcessSeconds;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // The wait as the games' own loops write it: pump, stop, compare, all the time.
 void BusyWait(PerformanceTimer& tmr, double n)
@@ -69,7 +64,7 @@ Result Run(PerformanceTimer& tmr, double n, double seconds, bool paced)
     const double work = std::min(100.0, n / 10);
     std::vector<Clock::time_point> starts;
     starts.reserve(size_t(seconds * 1e6 / n) + 16);
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = ProcessSeconds();
     const auto wall0 = Clock::now();
     const auto stop = wall0 + std::chrono::nanoseconds(int64_t(seconds * 1e9));
     while (true) {
@@ -86,7 +81,7 @@ Result Run(PerformanceTimer& tmr, double n, double seconds, bool paced)
     }
     const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
     Result result;
-    result.cpuShare = (cpuSeconds() - cpu0) / wall;
+    result.cpuShare = (ProcessSeconds() - cpu0) / wall;
     std::vector<double> errors;
     for (size_t i = 1; i < starts.size(); ++i) {
         const double period = std::chrono::duration<double, std::micro>(starts[i] - starts[i - 1]).count();

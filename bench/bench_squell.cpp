@@ -19,37 +19,15 @@
 #include "games/squell/squell_window.h"
 #include "platform/pump.h"
 #include "shell/form1.h"
+#include "support/bench_clocks.h"
 
 using namespace vx;
+using test::InstantCounter;
+using test::ProcessSeconds;
 
 namespace {
 
 using S = SquellState;
-
-// A counter whose sleeps advance it at once, so a wait costs only its pumps.
-class InstantCounter final : public CounterSource {
-public:
-    int64_t now = 1;
-    bool Frequency(int64_t& f) override
-    {
-        f = 1'000'000'000;
-        return true;
-    }
-    bool Read(int64_t& t) override
-    {
-        t = now;
-        now += 50'000;
-        return true;
-    }
-    void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
-};
-
-double processSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 // Every cell holds a square, a flower, a present or a bag; the player's is free
 // and the falling square stays in mid-air, so the game never ends.
@@ -138,18 +116,18 @@ int main(int argc, char* argv[])
     home.tmr = std::move(realTimer);
     constexpr int kFrames = 40;
     auto wallStart = std::chrono::steady_clock::now();
-    double cpuStart = processSeconds();
+    double cpuStart = ProcessSeconds();
     runFrames(*game, *home.tmr, kFrames, nullptr);
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double gameShare = 100.0 * (processSeconds() - cpuStart) / wall;
+    const double gameShare = 100.0 * (ProcessSeconds() - cpuStart) / wall;
     std::printf("Real loop, Hard, %d frames: %.3f s (%.2f frames/s), processor %.1f %%\n", kFrames,
                 wall, kFrames / wall, gameShare);
 
     // The same frames as a busy wait: pump and read the stopwatch until the time is up.
     PerformanceTimer& tmr = *home.tmr;
     wallStart = std::chrono::steady_clock::now();
-    cpuStart = processSeconds();
+    cpuStart = ProcessSeconds();
     for (int f = 0; f < kFrames; ++f) {
         tmr.StartTimer();
         do {
@@ -159,6 +137,6 @@ int main(int argc, char* argv[])
     }
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("Busy wait, same %d frames: %.3f s, processor %.1f %%\n", kFrames, wall,
-                100.0 * (processSeconds() - cpuStart) / wall);
+                100.0 * (ProcessSeconds() - cpuStart) / wall);
     return 0;
 }

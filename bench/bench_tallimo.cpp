@@ -18,27 +18,13 @@
 #include "platform/keys.h"
 #include "platform/pump.h"
 #include "shell/form1.h"
+#include "support/bench_clocks.h"
 
 using namespace vx;
+using test::InstantCounter;
+using test::ProcessSeconds;
 
 namespace {
-
-// A counter whose sleeps advance it at once, so a wait costs only its pumps.
-// Each reading moves it on by 50 microseconds, which ends the final spin quickly.
-class InstantCounter final : public CounterSource {
-public:
-    int64_t now = 1;
-    bool Frequency(int64_t& f) override { f = 1'000'000'000; return true; }
-    bool Read(int64_t& t) override { t = now; now += 50'000; return true; }
-    void Sleep(std::chrono::nanoseconds d) override { now += d.count(); }
-};
-
-double processSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 // Runs frames until `frames` have started, keeping the ship where nothing can touch it.
 void runFrames(Form5& game, PerformanceTimer& tmr, int frames, std::vector<double>* costs)
@@ -93,11 +79,11 @@ int main(int argc, char* argv[])
     home.tmr = std::move(realTimer);
     game->state().Running = true;
     const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = processSeconds();
+    const double cpuStart = ProcessSeconds();
     runFrames(*game, *home.tmr, 430, nullptr);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double cpu = processSeconds() - cpuStart;
+    const double cpu = ProcessSeconds() - cpuStart;
     std::printf("Real loop, 430 frames: %.3f s (%.0f frames/s), processor %.1f %%\n", wall,
                 430 / wall, 100.0 * cpu / wall);
     return 0;

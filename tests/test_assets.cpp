@@ -33,10 +33,9 @@ private slots:
 
         // Pictures and clips of the games not yet in the pack are theirs to name.
         QStringList folders{QStringLiteral("launcher"), QStringLiteral("sounds")};
-        const char* const games[] = {"munchola", "carrovan", "bounzel", "tallimo", "squell"};
         for (const GameIndex game : kAllGames) {
             if (probe.HasGame(game))
-                folders << QString::fromLatin1(games[MenuIndex(game)]);
+                folders << QString::fromLatin1(GameName(game)).toLower();
         }
         QStringList unused;
         for (const QString& name : folders) {

@@ -47,7 +47,7 @@ void Form2::Frame()
     }
     EatFoods(st_, *this);
     BurnFires(st_, penguinOn());
-    WaitForFrameEnd();
+    WaitFromFrameStart(S::kSubSteps);
 }
 
 // The clock shows the game's time; the label is repainted at once when it changes.
@@ -92,7 +92,8 @@ bool Form2::SubStep(int j)
         Blit(st_.PenguinSprite, st_.PenguinX, st_.PenguinY);
     Blit(st_.PlayerSprite, st_.PlayerX, st_.PlayerY);
     Picture1->Refresh();
-    WaitForSubStep(j);
+    // After the last sub-step the frame's settling comes first, so no wait.
+    WaitFromFrameStart(j < S::kSubSteps - 1 ? j + 1 : 0);
     return true;
 }
 
@@ -106,26 +107,16 @@ void Form2::Blit(int16_t picture, int x, int y)
 }
 
 // Each picture stays until its share of the frame has passed since the frame's
-// start; the last one only lets events in. A stop ends the wait at once.
-void Form2::WaitForSubStep(int j)
+// start, and the frame is filled up to its whole length; a stop ends the wait at
+// once. After the last picture the events are only let in.
+void Form2::WaitFromFrameStart(int steps)
 {
     PerformanceTimer* tmr = launcher().tmr.get();
     if (!tmr)
         return;
     tmr->StopTimer();
     PumpEvents();
-    if (j < S::kSubSteps - 1)
-        WaitWhile(*tmr, 1000.0 * st_.StepMs * (j + 1), loop_.Running);
-}
-
-void Form2::WaitForFrameEnd()
-{
-    PerformanceTimer* tmr = launcher().tmr.get();
-    if (!tmr)
-        return;
-    tmr->StopTimer();
-    PumpEvents();
-    WaitWhile(*tmr, 1000.0 * st_.StepMs * S::kSubSteps, loop_.Running);
+    WaitWhile(*tmr, 1000.0 * st_.StepMs * steps, loop_.Running);
 }
 
 }  // namespace vx

@@ -65,8 +65,7 @@ private:
     void ShowTime();
     bool SubStep(int j);
     void Blit(int16_t picture, int x, int y);
-    void WaitForSubStep(int j);
-    void WaitForFrameEnd();
+    void WaitFromFrameStart(int steps);
 
     MuncholaState st_;
     ClickLoop loop_;
