@@ -1,6 +1,7 @@
 #include <QString>
 #include <cstdlib>
 
+#include "games/invariants.h"
 #include "games/bounzel/bounzel_state.h"
 #include "platform/random.h"
 
@@ -365,50 +366,43 @@ void ObstacleHits(BounzelState& st, BounzelEffects& effects)
 QStringList BrokenInvariants(const BounzelState& st)
 {
     QStringList broken;
-    auto check = [&broken](bool holds, const QString& what) {
-        if (!holds)
-            broken << what;
-    };
-    check(InRange(st.BallX, 0, S::kWall) && InRange(st.BallY, 0, S::kWall),
-          QStringLiteral("ball at (%1, %2)").arg(st.BallX).arg(st.BallY));
-    check(InRange(st.PlayerX, 0, S::kPlayerMaxX) && InRange(st.PlayerY, 0, S::kPaddleMaxY) &&
-              st.PlayerX % 4 == 0 && st.PlayerY % 4 == 0,
-          QStringLiteral("player's paddle at (%1, %2)").arg(st.PlayerX).arg(st.PlayerY));
-    check(InRange(st.CompX, 0, S::kCompMaxX) && InRange(st.CompY, 0, S::kPaddleMaxY) &&
-              st.CompX % 4 == 0 && st.CompY % 4 == 0,
-          QStringLiteral("computer's paddle at (%1, %2)").arg(st.CompX).arg(st.CompY));
-    check(st.BallSpeedX == 2 || st.BallSpeedX == 4 || st.BallSpeedX == 8,
-          QStringLiteral("BallSpeedX %1").arg(st.BallSpeedX));
-    check(st.BallSpeedX * st.BallSpeedY == 32 || (st.BallSpeedX == 8 && st.BallSpeedY == 8),
-          QStringLiteral("BallSpeedY %1 with BallSpeedX %2").arg(st.BallSpeedY).arg(st.BallSpeedX));
-    check(st.BallDirX == -1 || st.BallDirX == 1, QStringLiteral("BallDirX %1").arg(st.BallDirX));
-    check(InRange(st.BallDirY, -1, 1), QStringLiteral("BallDirY %1").arg(st.BallDirY));
-    check(InRange(st.BallColour, 0, 2), QStringLiteral("BallColour %1").arg(st.BallColour));
-    check(st.BallColour != S::kFlame || (st.BallDirY == 0 && st.BallY == S::kWall),
-          QStringLiteral("a flame that is not on the ground"));
+    Expect(broken, InRange(st.BallX, 0, S::kWall) && InRange(st.BallY, 0, S::kWall),
+           QStringLiteral("ball at (%1, %2)"), st.BallX, st.BallY);
+    Expect(broken, InRange(st.PlayerX, 0, S::kPlayerMaxX) && InRange(st.PlayerY, 0, S::kPaddleMaxY) &&
+               st.PlayerX % 4 == 0 && st.PlayerY % 4 == 0,
+           QStringLiteral("player's paddle at (%1, %2)"), st.PlayerX, st.PlayerY);
+    Expect(broken, InRange(st.CompX, 0, S::kCompMaxX) && InRange(st.CompY, 0, S::kPaddleMaxY) &&
+               st.CompX % 4 == 0 && st.CompY % 4 == 0,
+           QStringLiteral("computer's paddle at (%1, %2)"), st.CompX, st.CompY);
+    Expect(broken, st.BallSpeedX == 2 || st.BallSpeedX == 4 || st.BallSpeedX == 8,
+           QStringLiteral("BallSpeedX %1"), st.BallSpeedX);
+    Expect(broken, st.BallSpeedX * st.BallSpeedY == 32 || (st.BallSpeedX == 8 && st.BallSpeedY == 8),
+           QStringLiteral("BallSpeedY %1 with BallSpeedX %2"), st.BallSpeedY, st.BallSpeedX);
+    Expect(broken, st.BallDirX == -1 || st.BallDirX == 1, QStringLiteral("BallDirX %1"), st.BallDirX);
+    Expect(broken, InRange(st.BallDirY, -1, 1), QStringLiteral("BallDirY %1"), st.BallDirY);
+    Expect(broken, InRange(st.BallColour, 0, 2), QStringLiteral("BallColour %1"), st.BallColour);
+    Expect(broken, st.BallColour != S::kFlame || (st.BallDirY == 0 && st.BallY == S::kWall),
+           QStringLiteral("a flame that is not on the ground"));
     for (int k = 1; k <= S::kObstacles; ++k) {
         const bool inHalf = S::RightHalf(k) ? InRange(st.ObstacleX[k], 160, 320)
                                             : InRange(st.ObstacleX[k], 0, 144);
-        check(inHalf && (st.ObstacleDir[k] == -1 || st.ObstacleDir[k] == 1) &&
-                  InRange(st.ObstaclePulse[k], 0, S::kPulse),
-              QStringLiteral("obstacle %1 at x %2, direction %3, pulse %4")
-                  .arg(k)
-                  .arg(st.ObstacleX[k])
-                  .arg(st.ObstacleDir[k])
-                  .arg(st.ObstaclePulse[k]));
+        Expect(broken, inHalf && (st.ObstacleDir[k] == -1 || st.ObstacleDir[k] == 1) &&
+                   InRange(st.ObstaclePulse[k], 0, S::kPulse),
+               QStringLiteral("obstacle %1 at x %2, direction %3, pulse %4"), k, st.ObstacleX[k],
+               st.ObstacleDir[k], st.ObstaclePulse[k]);
     }
     int painted = 0;
     for (int i = 0; i < S::kSquares; ++i) {
-        check(InRange(st.SquareLevel[i], 0, 2),
-              QStringLiteral("square %1 at level %2").arg(i).arg(st.SquareLevel[i]));
+        Expect(broken, InRange(st.SquareLevel[i], 0, 2),
+               QStringLiteral("square %1 at level %2"), i, st.SquareLevel[i]);
         painted += st.SquareLevel[i] == 2 ? 1 : 0;
     }
-    check(InRange(st.CompBalls, 0, S::kBalls) && InRange(st.PlayerBalls, 0, S::kBalls),
-          QStringLiteral("balls left %1 and %2").arg(st.CompBalls).arg(st.PlayerBalls));
-    check(InRange(st.CompRush, 0, S::kRushCap) && InRange(st.PlayerRush, 0, S::kRushCap),
-          QStringLiteral("rush %1 and %2").arg(st.CompRush).arg(st.PlayerRush));
+    Expect(broken, InRange(st.CompBalls, 0, S::kBalls) && InRange(st.PlayerBalls, 0, S::kBalls),
+           QStringLiteral("balls left %1 and %2"), st.CompBalls, st.PlayerBalls);
+    Expect(broken, InRange(st.CompRush, 0, S::kRushCap) && InRange(st.PlayerRush, 0, S::kRushCap),
+           QStringLiteral("rush %1 and %2"), st.CompRush, st.PlayerRush);
     // Each yellow square scored its point since the last new game cleared both.
-    check(st.Score >= painted, QStringLiteral("score %1 with %2 yellow squares").arg(st.Score).arg(painted));
+    Expect(broken, st.Score >= painted, QStringLiteral("score %1 with %2 yellow squares"), st.Score, painted);
     return broken;
 }
 

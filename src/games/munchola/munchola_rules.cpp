@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "games/invariants.h"
 #include "games/munchola/munchola_state.h"
 #include "platform/random.h"
 
@@ -303,36 +304,32 @@ void BurnFires(MuncholaState& state, bool penguinOn)
 
 QStringList BrokenInvariants(const MuncholaState& state, bool foodsDealt)
 {
-    // Checked after every frame of the soak: the words are made only for what is broken.
     QStringList broken;
     auto onBoard = [](int p, int slack) { return p >= -slack && p <= S::kLastPosition + slack; };
-    if (!onBoard(state.PlayerX, 0) || !onBoard(state.PlayerY, 0))
-        broken << QStringLiteral("player at (%1, %2)").arg(state.PlayerX).arg(state.PlayerY);
+    Expect(broken, onBoard(state.PlayerX, 0) && onBoard(state.PlayerY, 0),
+           QStringLiteral("player at (%1, %2)"), state.PlayerX, state.PlayerY);
     // A stop can move the penguin one pixel on from the corner a reset put it in.
-    if (!onBoard(state.PenguinX, 1) || !onBoard(state.PenguinY, 1))
-        broken << QStringLiteral("penguin at (%1, %2)").arg(state.PenguinX).arg(state.PenguinY);
-    if (state.KeysH < 0 || state.KeysH > 3 || state.KeysV < 0 || state.KeysV > 3)
-        broken << QStringLiteral("held keys %1, %2").arg(state.KeysH).arg(state.KeysV);
-    if (state.EatenCount < 0 || state.EatenCount > state.LastFood + 1)
-        broken << QStringLiteral("eaten %1 of %2").arg(state.EatenCount).arg(state.LastFood + 1);
+    Expect(broken, onBoard(state.PenguinX, 1) && onBoard(state.PenguinY, 1),
+           QStringLiteral("penguin at (%1, %2)"), state.PenguinX, state.PenguinY);
+    Expect(broken, state.KeysH >= 0 && state.KeysH <= 3 && state.KeysV >= 0 && state.KeysV <= 3,
+           QStringLiteral("held keys %1, %2"), state.KeysH, state.KeysV);
+    Expect(broken, state.EatenCount >= 0 && state.EatenCount <= state.LastFood + 1,
+           QStringLiteral("eaten %1 of %2"), state.EatenCount, state.LastFood + 1);
     for (int c = 0; c < S::kCells; ++c) {
         for (int r = 0; r < S::kCells; ++r) {
             const int fire = state.Fires[c][r];
-            if (fire < 0 || fire > 4)
-                broken << QStringLiteral("fire %1 at (%2, %3)").arg(fire).arg(c).arg(r);
+            Expect(broken, fire >= 0 && fire <= 4, QStringLiteral("fire %1 at (%2, %3)"), fire, c, r);
         }
     }
     for (int i = 0; foodsDealt && i <= state.LastFood && i < S::kFoodSlots; ++i) {
         if (state.FoodEaten[i])
             continue;
         const int16_t dir = state.FoodDir[i];
-        const bool sound = onBoard(state.FoodX[i], 0) && onBoard(state.FoodY[i], 0) &&
-                           (dir == S::kNone || (dir >= 0 && dir <= 3)) &&
-                           state.FoodSprite[i] >= S::kFirstFood &&
-                           state.FoodSprite[i] < S::kFirstFood + S::kFoodKinds;
-        if (!sound)
-            broken << QStringLiteral("food %1 at (%2, %3) going %4")
-                          .arg(i).arg(state.FoodX[i]).arg(state.FoodY[i]).arg(dir);
+        Expect(broken,
+               onBoard(state.FoodX[i], 0) && onBoard(state.FoodY[i], 0) &&
+                   (dir == S::kNone || (dir >= 0 && dir <= 3)) && state.FoodSprite[i] >= S::kFirstFood &&
+                   state.FoodSprite[i] < S::kFirstFood + S::kFoodKinds,
+               QStringLiteral("food %1 at (%2, %3) going %4"), i, state.FoodX[i], state.FoodY[i], dir);
     }
     return broken;
 }

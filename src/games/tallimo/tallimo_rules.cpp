@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "games/invariants.h"
 #include "games/tallimo/tallimo_state.h"
 #include "platform/keys.h"
 #include "platform/random.h"
@@ -158,35 +159,31 @@ void AdvanceScroll(TallimoState& state)
 QStringList BrokenInvariants(const TallimoState& state, bool objectsPlaced)
 {
     QStringList broken;
-    auto check = [&broken](bool holds, const QString& what) {
-        if (!holds)
-            broken << what;
-    };
     auto onColumn = [](int x) { return x >= 0 && x + S::kCell <= S::kFieldWidth && x % S::kCell == 0; };
-    check(onColumn(state.ShipX), QStringLiteral("ship off its columns: %1").arg(state.ShipX));
-    check(state.TickCount >= 0 && state.TickCount < S::kTickCycle,
-          QStringLiteral("tick count %1").arg(state.TickCount));
-    check(state.ScrollY >= -S::kTileHeight && state.ScrollY <= 0,
-          QStringLiteral("scroll %1").arg(state.ScrollY));
-    check(state.Score >= 0, QStringLiteral("score %1").arg(state.Score));
-    check(state.SeqProgress >= 0 && state.SeqProgress <= state.SeqTarget,
-          QStringLiteral("sequence progress %1 of %2").arg(state.SeqProgress).arg(state.SeqTarget));
-    check(state.SeqFull.endsWith(state.SeqLeft),
-          QStringLiteral("letters left %1 not the end of %2").arg(state.SeqLeft, state.SeqFull));
-    check(state.ItemCount == 20 || state.ItemCount == 24 || state.ItemCount == 30,
-          QStringLiteral("item count %1").arg(state.ItemCount));
+    Expect(broken, onColumn(state.ShipX), QStringLiteral("ship off its columns: %1"), state.ShipX);
+    Expect(broken, state.TickCount >= 0 && state.TickCount < S::kTickCycle,
+           QStringLiteral("tick count %1"), state.TickCount);
+    Expect(broken, state.ScrollY >= -S::kTileHeight && state.ScrollY <= 0,
+           QStringLiteral("scroll %1"), state.ScrollY);
+    Expect(broken, state.Score >= 0, QStringLiteral("score %1"), state.Score);
+    Expect(broken, state.SeqProgress >= 0 && state.SeqProgress <= state.SeqTarget,
+           QStringLiteral("sequence progress %1 of %2"), state.SeqProgress, state.SeqTarget);
+    Expect(broken, state.SeqFull.endsWith(state.SeqLeft),
+           QStringLiteral("letters left %1 not the end of %2"), state.SeqLeft, state.SeqFull);
+    Expect(broken, state.ItemCount == 20 || state.ItemCount == 24 || state.ItemCount == 30,
+           QStringLiteral("item count %1"), state.ItemCount);
     auto object = [&](const char* group, int i, double y, int x, float slow) {
         const bool holds = y >= -32.0 * 19 && y <= S::kCollectedY && onColumn(x) && slow >= 1 &&
                            slow <= 4;
-        check(holds, QStringLiteral("%1 %2 at (%3, %4) slowness %5").arg(group).arg(i).arg(x).arg(y).arg(slow));
+        Expect(broken, holds, QStringLiteral("%1 %2 at (%3, %4) slowness %5"), group, i, x, y, slow);
     };
     for (int i = 1; objectsPlaced && i <= state.ItemCount && i < S::kSlots; ++i) {
         object("prize", i, state.PrizeY[i], state.PrizeX[i], state.PrizeSlow[i]);
         object("hazard 1", i, state.Hazard1Y[i], state.Hazard1X[i], state.Hazard1Slow[i]);
         object("hazard 2", i, state.Hazard2Y[i], state.Hazard2X[i], state.Hazard2Slow[i]);
-        check(state.PrizeKind[i] <= 5, QStringLiteral("prize %1 kind %2").arg(i).arg(state.PrizeKind[i]));
-        check(state.PrizeKind[i] != 0 || (state.PrizeDigit[i] >= 1 && state.PrizeDigit[i] <= 5),
-              QStringLiteral("prize %1 digit %2").arg(i).arg(state.PrizeDigit[i]));
+        Expect(broken, state.PrizeKind[i] <= 5, QStringLiteral("prize %1 kind %2"), i, state.PrizeKind[i]);
+        Expect(broken, state.PrizeKind[i] != 0 || (state.PrizeDigit[i] >= 1 && state.PrizeDigit[i] <= 5),
+               QStringLiteral("prize %1 digit %2"), i, state.PrizeDigit[i]);
     }
     return broken;
 }
