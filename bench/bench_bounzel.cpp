@@ -18,6 +18,7 @@
 #include "platform/pump.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/game_rig.h"
 
 using namespace vx;
 using test::InstantCounter;
@@ -35,25 +36,19 @@ void keepBallInPlay(BounzelState& st)
 }
 
 // Serves and runs frames until `frames` have started.
-void runFrames(Form4& game, PerformanceTimer& tmr, int frames, std::vector<double>* costs)
+void runFrames(Form4& game, int frames, std::vector<double>* costs)
 {
-    int started = 0;
-    int64_t lastStart = -1;
     auto mark = std::chrono::steady_clock::now();
-    SetPumpHook([&] {
-        if (tmr.startTicks == lastStart)
-            return;
-        lastStart = tmr.startTicks;
+    const test::FrameHook hook(game.launcher(), [&](int frame) {
         const auto now = std::chrono::steady_clock::now();
-        if (costs && started > 0)
+        if (costs && frame > 1)
             costs->push_back(std::chrono::duration<double, std::micro>(now - mark).count());
         mark = now;
         keepBallInPlay(game.state());
-        if (++started >= frames)
+        if (frame >= frames)
             game.loop().Running = false;
     });
     game.ContinueClick();
-    SetPumpHook({});
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);
     home.tmr = std::make_unique<PerformanceTimer>(instant);
     std::vector<double> costs;
-    runFrames(*game, *home.tmr, 5001, &costs);
+    runFrames(*game, 5001, &costs);
     std::sort(costs.begin(), costs.end());
     std::printf("Bounzel frame work, %zu frames:\n", costs.size());
     std::printf("  median %.1f us, 99th percentile %.1f us, of a 25000 us frame (budget 300 us)\n",
@@ -92,7 +87,7 @@ int main(int argc, char* argv[])
         std::printf("%s, %d frames: %.3f s (%.1f frames/s), processor %.1f %%\n", what, kFrames,
                     wall, kFrames / wall, 100.0 * cpu / wall);
     };
-    measure("Real loop", [&] { runFrames(*game, *home.tmr, kFrames + 1, nullptr); });
+    measure("Real loop", [&] { runFrames(*game, kFrames + 1, nullptr); });
     measure("Busy wait", [&] {
         PerformanceTimer& tmr = *home.tmr;
         for (int f = 0; f < kFrames; ++f) {

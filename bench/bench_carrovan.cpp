@@ -24,6 +24,7 @@
 #include "platform/random.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/game_rig.h"
 
 using namespace vx;
 using test::InstantCounter;
@@ -46,19 +47,14 @@ struct Costs {
 
 // Runs the loop until `frames` have started, the car held in the middle lane of a
 // road with no items, so it drives on at its gear.
-void runFrames(Form3& game, PerformanceTimer& tmr, int frames, Costs* costs)
+void runFrames(Form3& game, int frames, Costs* costs)
 {
     CarrovanState& st = game.state();
-    int started = 0;
-    int64_t lastStart = -1;
     int32_t lastScore = st.RoadScore;
     auto mark = std::chrono::steady_clock::now();
-    SetPumpHook([&] {
-        if (tmr.startTicks == lastStart)
-            return;
-        lastStart = tmr.startTicks;
+    const test::FrameHook hook(game.launcher(), [&](int frame) {
         const auto now = std::chrono::steady_clock::now();
-        if (costs && started > 0) {
+        if (costs && frame > 1) {
             const double us = std::chrono::duration<double, std::micro>(now - mark).count();
             costs->all.push_back(us);
             if (st.RoadScore != lastScore)
@@ -69,11 +65,10 @@ void runFrames(Form3& game, PerformanceTimer& tmr, int frames, Costs* costs)
         st.CarX = int16_t(32 * st.RowRoadCol[st.CarRow] + 64);
         for (auto& row : st.ItemCol)
             row.fill(0);
-        if (++started >= frames)
+        if (frame >= frames)
             st.Running = false;
     });
     game.Timer2Timer();
-    SetPumpHook({});
 }
 
 double at(std::vector<double> values, double share)
@@ -90,12 +85,12 @@ struct Run {
     double processorShare = 0;
 };
 
-Run timedRun(Form3& game, PerformanceTimer& tmr, int frames)
+Run timedRun(Form3& game, int frames)
 {
     game.state().Running = true;
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ProcessSeconds();
-    runFrames(game, tmr, frames + 1, nullptr);
+    runFrames(game, frames + 1, nullptr);
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     run.framesPerSecond = frames / run.seconds;
@@ -143,7 +138,7 @@ int main(int argc, char* argv[])
     home.tmr = std::make_unique<PerformanceTimer>(instant);
     Costs costs;
     game->state().Running = true;
-    runFrames(*game, *home.tmr, 20001, &costs);
+    runFrames(*game, 20001, &costs);
     std::printf("Frame work, %zu frames: median %.1f us, 99th percentile %.1f us\n",
                 costs.all.size(), at(costs.all, 0.5), at(costs.all, 0.99));
     std::printf("  the %zu frames that generated a stretch: median %.1f us, longest %.1f us\n",
@@ -166,14 +161,14 @@ int main(int argc, char* argv[])
     // The real loop, then the same loop paced by a busy wait.
     home.tmr = std::move(realTimer);
     const int frames = 8000;  // 5 seconds at 1600 a second
-    const Run paced = timedRun(*game, *home.tmr, frames);
+    const Run paced = timedRun(*game, frames);
     std::printf("Real loop, %d frames: %.3f s, %.0f frames/s (%.1f %% of 1600), processor %.1f %%\n",
                 frames, paced.seconds, paced.framesPerSecond, paced.framesPerSecond / 16.0,
                 100.0 * paced.processorShare);
     SpinningCounter spinning;
     std::unique_ptr<PerformanceTimer> pacedTimer = std::move(home.tmr);
     home.tmr = std::make_unique<PerformanceTimer>(spinning);
-    const Run busy = timedRun(*game, *home.tmr, frames);
+    const Run busy = timedRun(*game, frames);
     std::printf("Busy wait, %d frames: %.3f s, %.0f frames/s, processor %.1f %%"
                 " (the paced wait takes %.2f of it)\n",
                 frames, busy.seconds, busy.framesPerSecond, 100.0 * busy.processorShare,
@@ -182,7 +177,7 @@ int main(int argc, char* argv[])
 
     // Gear 1 at speed 1.00: 25 ms frames.
     setOff(*game, 0, 1, 401);
-    const Run slow = timedRun(*game, *home.tmr, 120);
+    const Run slow = timedRun(*game, 120);
     std::printf("Gear %d at speed %.2f, 120 frames: %.3f s, %.1f frames/s (target 40), processor %.1f %%\n",
                 int(GearNumberOf(game->state(), game->state().GearValue)),
                 game->state().SpeedFactor, slow.seconds, slow.framesPerSecond,

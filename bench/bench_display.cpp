@@ -30,6 +30,7 @@
 #include "platform/picture_box.h"
 #include "platform/pump.h"
 #include "shell/form1.h"
+#include "support/game_rig.h"
 
 using namespace vx;
 
@@ -67,28 +68,23 @@ struct LoopRun {
 };
 
 // Runs Tallimo's real loop for the given time, its ship out of every column.
-LoopRun runTallimo(Form5& game, PerformanceTimer& tmr, double seconds)
+LoopRun runTallimo(Form5& game, double seconds)
 {
     LoopRun run;
-    int64_t lastStart = -1;
     Clock::time_point first;
-    SetPumpHook([&] {
-        if (tmr.startTicks == lastStart)
-            return;
-        lastStart = tmr.startTicks;
-        if (run.frames == 0)
+    const test::FrameHook hook(game.launcher(), [&](int frame) {
+        // Frames are counted between the first start and the last.
+        if (frame == 1)
             first = Clock::now();
         else
             run.seconds = secondsSince(first);
-        ++run.frames;
+        run.frames = frame - 1;
         game.state().ShipX = 800;
         if (run.seconds >= seconds)
             game.state().Running = false;
     });
     game.state().ShipX = 800;
     game.Timer1Timer();
-    SetPumpHook({});
-    --run.frames;  // frames counted between the first start and the last
     return run;
 }
 
@@ -136,7 +132,7 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         game->menu2->setCurrentIndex(2);
         game->KeyDown(KeyCode::Escape);
-        const LoopRun run = runTallimo(*game, *home.tmr, seconds);
+        const LoopRun run = runTallimo(*game, seconds);
         const double fps = run.frames / run.seconds;
         std::printf("  %-11s %5d frames in %.2f s: %6.1f frames/s, %5.1f %% of designed\n",
                     fullScreen ? "full screen" : "windowed", run.frames, run.seconds, fps,

@@ -27,6 +27,7 @@
 #include "platform/random.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/game_rig.h"
 
 using namespace vx;
 using test::InstantCounter;
@@ -94,17 +95,12 @@ Spread timeDecisions(bool fullOfFires, int rounds)
 // Runs the window's loop until frames have started, keeping the board full: every
 // cell burning and every food in play (none can be eaten: the player stands in a
 // corner the foods never reach in one frame).
-std::vector<double> runFrames(Form2& game, PerformanceTimer& tmr, int frames, bool fillBoard)
+std::vector<double> runFrames(Form2& game, int frames, bool fillBoard)
 {
     std::vector<double> costs;
-    int started = 0;
-    int64_t lastStart = -1;
     auto mark = Clock::now();
-    SetPumpHook([&] {
-        if (tmr.startTicks == lastStart)
-            return;
-        lastStart = tmr.startTicks;
-        if (started > 0)
+    const test::FrameHook hook(game.launcher(), [&](int frame) {
+        if (frame > 1)
             costs.push_back(microsSince(mark));
         mark = Clock::now();
         S& st = game.state();
@@ -118,11 +114,10 @@ std::vector<double> runFrames(Form2& game, PerformanceTimer& tmr, int frames, bo
             }
         }
         st.EatenCount = 0;
-        if (++started >= frames)
+        if (frame >= frames)
             game.loop().Running = false;
     });
     game.ContinueClick();
-    SetPumpHook({});
     return costs;
 }
 
@@ -153,7 +148,7 @@ int main(int argc, char* argv[])
     InstantCounter instant;
     std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);
     home.tmr = std::make_unique<PerformanceTimer>(instant);
-    const Spread frame = spread(runFrames(*game, *home.tmr, 1001, true));
+    const Spread frame = spread(runFrames(*game, 1001, true));
     std::printf("Whole frame through the window, board full (900 fires, 70 foods), 1000 frames:\n");
     std::printf("  median %.1f us, 99th percentile %.1f us; one sub-step about %.1f us "
                 "(frame less decisions, over 16)\n",
@@ -164,7 +159,7 @@ int main(int argc, char* argv[])
     constexpr int kFrames = 24;  // about 3 s at 128 ms
     auto wallStart = Clock::now();
     double cpuStart = ProcessSeconds();
-    runFrames(*game, *home.tmr, kFrames, false);
+    runFrames(*game, kFrames, false);
     const double wall = microsSince(wallStart) / 1e6;
     const double cpu = ProcessSeconds() - cpuStart;
 

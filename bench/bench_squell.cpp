@@ -20,6 +20,7 @@
 #include "platform/pump.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/game_rig.h"
 
 using namespace vx;
 using test::InstantCounter;
@@ -43,25 +44,19 @@ void fillBoard(S& st)
 }
 
 // Runs frames in the "Continue" click until `frames` have started.
-void runFrames(Form6& game, PerformanceTimer& tmr, int frames, std::vector<double>* costs)
+void runFrames(Form6& game, int frames, std::vector<double>* costs)
 {
-    int started = 0;
-    int64_t lastStart = -1;
     auto mark = std::chrono::steady_clock::now();
-    SetPumpHook([&] {
-        if (tmr.startTicks == lastStart)
-            return;
-        lastStart = tmr.startTicks;
+    const test::FrameHook hook(game.launcher(), [&](int frame) {
         const auto now = std::chrono::steady_clock::now();
-        if (costs && started > 0)
+        if (costs && frame > 1)
             costs->push_back(std::chrono::duration<double, std::micro>(now - mark).count());
         fillBoard(game.state());
         mark = std::chrono::steady_clock::now();
-        if (++started >= frames)
+        if (frame >= frames)
             game.loop().Running = false;
     });
     game.ContinueClick();
-    SetPumpHook({});
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);
     home.tmr = std::make_unique<PerformanceTimer>(instant);
     std::vector<double> costs;
-    runFrames(*game, *home.tmr, 3001, &costs);
+    runFrames(*game, 3001, &costs);
     std::sort(costs.begin(), costs.end());
     std::printf("Squell frame work, full board (441 cells), %zu frames:\n", costs.size());
     std::printf("  median %.1f us, 99th percentile %.1f us (budget 300 us, of an 80000 us frame)\n",
@@ -117,7 +112,7 @@ int main(int argc, char* argv[])
     constexpr int kFrames = 40;
     auto wallStart = std::chrono::steady_clock::now();
     double cpuStart = ProcessSeconds();
-    runFrames(*game, *home.tmr, kFrames, nullptr);
+    runFrames(*game, kFrames, nullptr);
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double gameShare = 100.0 * (ProcessSeconds() - cpuStart) / wall;

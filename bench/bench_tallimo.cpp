@@ -19,6 +19,7 @@
 #include "platform/pump.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/game_rig.h"
 
 using namespace vx;
 using test::InstantCounter;
@@ -27,26 +28,20 @@ using test::ProcessSeconds;
 namespace {
 
 // Runs frames until `frames` have started, keeping the ship where nothing can touch it.
-void runFrames(Form5& game, PerformanceTimer& tmr, int frames, std::vector<double>* costs)
+void runFrames(Form5& game, int frames, std::vector<double>* costs)
 {
-    int started = 0;
-    int64_t lastStart = -1;
     auto mark = std::chrono::steady_clock::now();
-    SetPumpHook([&] {
-        if (tmr.startTicks == lastStart)
-            return;
-        lastStart = tmr.startTicks;
+    const test::FrameHook hook(game.launcher(), [&](int frame) {
         const auto now = std::chrono::steady_clock::now();
-        if (costs && started > 0)
+        if (costs && frame > 1)
             costs->push_back(std::chrono::duration<double, std::micro>(now - mark).count());
         mark = now;
         game.state().ShipX = 800;  // off every column: no crash, no prize
-        if (++started >= frames)
+        if (frame >= frames)
             game.state().Running = false;
     });
     game.state().ShipX = 800;
     game.Timer1Timer();
-    SetPumpHook({});
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);
     home.tmr = std::make_unique<PerformanceTimer>(instant);
     std::vector<double> costs;
-    runFrames(*game, *home.tmr, 2001, &costs);
+    runFrames(*game, 2001, &costs);
     std::sort(costs.begin(), costs.end());
     std::printf("Tallimo frame work, Hard skill (%d objects a group), %zu frames:\n",
                 int(game->state().ItemCount), costs.size());
@@ -80,7 +75,7 @@ int main(int argc, char* argv[])
     game->state().Running = true;
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ProcessSeconds();
-    runFrames(*game, *home.tmr, 430, nullptr);
+    runFrames(*game, 430, nullptr);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double cpu = ProcessSeconds() - cpuStart;
