@@ -12,6 +12,8 @@
 #include "platform/keys.h"
 #include "shell/form1.h"
 #include "support/as_ordinary_user.h"
+#include "platform/pump.h"
+#include "services/sound_bank.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -494,6 +496,32 @@ private slots:
         QVERIFY(rig.game->Timer2.isActive());
         // The panel keeps the last game's numbers while hidden.
         QCOMPARE(rig.game->zekobodi->text(), QStringLiteral("-9"));
+    }
+
+    // The tools take their damage before their sound and the status clamps it after;
+    // a pump in that sound (the soak checks there) sees a car step under way, not a
+    // damage below 0.
+    void aToolAtNoDamageLeavesNoBrokenInvariantInItsSound()
+    {
+        Rig rig;
+        rig.setOff();
+        SwitchBankSound(rig.home->EmbedSound1, false);  // a silent clip still lets events in
+        rig.st().Damage = 0;
+        const int lane = rig.st().CarX / 32 + 1;
+        rig.st().ItemCol[rig.st().CarRow][S::Tools] = int16_t(lane);
+        rig.st().ItemCol[(rig.st().CarRow + 1) % 40][S::Tools] = int16_t(lane);
+        QStringList seen;
+        int pumps = 0;
+        SetPumpHook([&] {
+            ++pumps;
+            seen << rig.game->BrokenInvariants();
+        });
+        rig.game->DriveStep(0);
+        SetPumpHook({});
+        QVERIFY(pumps > 0);
+        QCOMPARE(seen, QStringList{});
+        QCOMPARE(rig.st().Damage, int16_t(0));
+        QVERIFY(rig.game->BrokenInvariants().isEmpty());
     }
 
     void aStoredSpeedIsReadByEveryNewGame_data()

@@ -300,6 +300,11 @@ bool Form3::QueryUnload()
 
 QStringList Form3::BrokenInvariants() const
 {
+    // They hold between car steps. Inside one, a sound's pump can run while the step
+    // is half done: the tools take their damage before their sound, and the status
+    // clamps it at 0 only after it.
+    if (driveDepth_ > 0)
+        return {};
     return vx::BrokenInvariants(st_);
 }
 
