@@ -359,7 +359,9 @@ void TestFullScreen::aPresentIsPaintedAtOnceThroughTheView()
 {
     TestForm form(*launcher_);
     FullScreenView& view = open(form);
-    QTRY_VERIFY(form.picture->paintCount() > 0);
+    // The picture set while the form was hidden waits for its timer; once that
+    // has shown it, a screen period must pass before a Refresh may paint at once.
+    QTRY_VERIFY(form.picture->paintCount() > 0 && !form.picture->pictureWaiting());
     QTest::qWait(50);
     const int before = form.picture->paintCount();
     form.picture->surface().mutableImage().fill(0xFF2040A0);

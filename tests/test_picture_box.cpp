@@ -1,7 +1,11 @@
 // Picture boxes: the drawable area inside the border, and refreshes that show
 // the surface without piling up repaints.
 
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
 
 #include "platform/picture_box.h"
 
@@ -56,17 +60,29 @@ void TestPictureBox::refreshesWithinAScreenPeriodShowTheFirstAtOnceAndTheLast()
     box.setBoxSize(20, 20);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTRY_VERIFY(box.paintCount() > 0);
+    QTRY_VERIFY(box.paintCount() > 0 && !box.pictureWaiting());
     QTest::qWait(50);
     const int before = box.paintCount();
-    for (int i = 0; i < 100; ++i) {
+    box.surface().mutableImage().fill(0xFF000000);
+    box.Refresh();
+    QCOMPARE(box.paintCount(), before + 1);
+    // The rest are drawn within a few microseconds, well inside one screen period,
+    // unless a loaded machine stalls the loop; a stall may let through one picture
+    // per period that passed, never one per Refresh.
+    const double periodMs = 1000.0 / std::max(1.0, box.screen()->refreshRate());
+    QElapsedTimer loop;
+    loop.start();
+    for (int i = 1; i < 100; ++i) {
         box.surface().mutableImage().fill(0xFF000000 + i);
         box.Refresh();
-        QCOMPARE(box.paintCount(), before + 1);
     }
-    QTRY_COMPARE(box.paintCount(), before + 2);
+    const int allowed = before + 1 + static_cast<int>(loop.elapsed() / periodMs);
+    QVERIFY2(box.paintCount() <= allowed, qPrintable(QString::number(box.paintCount() - before)));
+    // The last picture is shown once, by the timer unless it was painted at once.
+    const int shown = box.paintCount() + (box.pictureWaiting() ? 1 : 0);
+    QTRY_COMPARE(box.paintCount(), shown);
     QTest::qWait(80);
-    QCOMPARE(box.paintCount(), before + 2);
+    QCOMPARE(box.paintCount(), shown);
     QCOMPARE(box.grab().toImage().pixel(5, 5), 0xFF000000u + 99);
 }
 

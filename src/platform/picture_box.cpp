@@ -50,7 +50,6 @@ void PictureBox::Refresh()
         // left to a later pump could land in a wait's last moments and run past
         // the frame's end.
         throttle_.stop();
-        pending_ = false;
         sinceRequest_.start();
         PaintNow(*this);
         return;
@@ -58,7 +57,6 @@ void PictureBox::Refresh()
     // Too soon after the last picture for the screen to show another: the next
     // Refresh shows it. Should none come (the game stopped or waits), the timer
     // shows the last picture once the loop has gone quiet.
-    pending_ = true;
     throttle_.start(static_cast<int>(2 * periodMs));
 }
 
@@ -76,7 +74,6 @@ void PictureBox::requestPaint()
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    pending_ = false;
     ++paints_;
     QPainter painter(this);
     const int b = borderWidth();

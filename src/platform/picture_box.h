@@ -35,6 +35,8 @@ public:
 
     /// Number of times the widget was painted (for checks of the repaint throttle).
     int paintCount() const { return paints_; }
+    /// True while a picture drawn too soon after the last one waits to be shown.
+    bool pictureWaiting() const { return throttle_.isActive(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,7 +46,6 @@ private:
 
     Surface surface_;
     bool border_ = false;
-    bool pending_ = false;
     int paints_ = 0;
     QElapsedTimer sinceRequest_;
     QTimer throttle_;
