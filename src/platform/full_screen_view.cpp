@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
+#include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -30,6 +32,10 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackgroundBrush(Qt::black);
+    // The content is opaque and covers the scene, and drawBackground paints the bars
+    // beside it: filling the whole screen first on every picture would be wasted.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setAlignment(Qt::AlignCenter);
     // Scaled pictures keep hard pixel edges, as on a screen switched to a low resolution.
     setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -115,6 +121,14 @@ void FullScreenView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
     fitContent();
+}
+
+// Only the bars beside the content are the view's own to paint.
+void FullScreenView::drawBackground(QPainter* painter, const QRectF& exposed)
+{
+    const QRegion bars = QRegion(exposed.toAlignedRect()) - QRegion(sceneRect().toRect());
+    for (const QRect& bar : bars)
+        painter->fillRect(bar, backgroundBrush());
 }
 
 void FullScreenView::closeEvent(QCloseEvent* event)
