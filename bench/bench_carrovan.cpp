@@ -6,6 +6,12 @@
 // then the real loop on the real stopwatch and wait, offscreen, for several seconds:
 // the frames a second it keeps and the processor it takes, beside the same loop
 // paced by a busy wait; and gear 1 at speed 1.00 (40 frames a second).
+//
+//   bench_carrovan [--full-screen]
+//
+// Offscreen unless QT_QPA_PLATFORM says otherwise; on an X server (for example
+// `xvfb-run -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb bench_carrovan`)
+// the loop pays for showing its pictures on a real display.
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,6 +89,7 @@ struct Run {
     double seconds = 0;
     double framesPerSecond = 0;
     double processorShare = 0;
+    double picturesPerSecond = 0;  // pictures of the road the screen was given
 };
 
 Run timedRun(Form3& game, int frames)
@@ -90,10 +97,12 @@ Run timedRun(Form3& game, int frames)
     game.state().Running = true;
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ProcessSeconds();
+    const int picturesBefore = game.field->pictureCount();
     runFrames(game, frames + 1, nullptr);
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     run.framesPerSecond = frames / run.seconds;
+    run.picturesPerSecond = (game.field->pictureCount() - picturesBefore) / run.seconds;
     run.processorShare = (ProcessSeconds() - cpuStart) / run.seconds;
     return run;
 }
@@ -116,10 +125,11 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool fullScreen = argc > 1 && QByteArray(argv[1]) == "--full-screen";
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
-    home.fsc(1)->setChecked(false);
+    home.FullScreenItem(GameIndex::Carrovan)->setChecked(fullScreen);
     home.RegisterGame(GameIndex::Carrovan, [](Form1& h) { return std::make_unique<Form3>(h); });
     home.PlayClick(GameIndex::Carrovan);
     auto* game = static_cast<Form3*>(home.Game(GameIndex::Carrovan));
@@ -131,6 +141,8 @@ int main(int argc, char* argv[])
     QFile loadavg(QStringLiteral("/proc/loadavg"));
     if (loadavg.open(QIODevice::ReadOnly))
         std::printf("Load average: %s", loadavg.readLine().constData());
+    std::printf("Shown %s on %s\n", fullScreen ? "full screen" : "in a window",
+                QGuiApplication::platformName().toUtf8().constData());
     std::printf("Carrovan at gear %d, speed %.2f: a frame of %.0f us\n",
                 int(GearNumberOf(game->state(), game->state().GearValue)),
                 game->state().SpeedFactor, FrameMicroseconds(game->state()));
@@ -162,9 +174,10 @@ int main(int argc, char* argv[])
     home.tmr = std::move(realTimer);
     const int frames = 8000;  // 5 seconds at 1600 a second
     const Run paced = timedRun(*game, frames);
-    std::printf("Real loop, %d frames: %.3f s, %.0f frames/s (%.1f %% of 1600), processor %.1f %%\n",
+    std::printf("Real loop, %d frames: %.3f s, %.0f frames/s (%.1f %% of 1600), processor %.1f %%,"
+                " %.0f pictures/s shown\n",
                 frames, paced.seconds, paced.framesPerSecond, paced.framesPerSecond / 16.0,
-                100.0 * paced.processorShare);
+                100.0 * paced.processorShare, paced.picturesPerSecond);
     SpinningCounter spinning;
     std::unique_ptr<PerformanceTimer> pacedTimer = std::move(home.tmr);
     home.tmr = std::make_unique<PerformanceTimer>(spinning);

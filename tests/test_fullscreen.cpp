@@ -20,6 +20,7 @@
 #include "shell/controls.h"
 #include "shell/form1.h"
 #include "shell/game_form.h"
+#include "support/fast_refresh.h"
 #include "support/offscreen_screen.h"
 
 using namespace vx;
@@ -126,6 +127,7 @@ private slots:
     void theFirstKeysReachTheFormWithoutAClick();
     void boldTextIsBoldWindowedAndScaled();
     void aPresentIsPaintedAtOnceThroughTheView();
+    void fastRefreshesThroughTheViewShowOnePictureInBands();
     void popupOpensUpwardWhenItWouldRunOffTheBottom_data();
     void popupOpensUpwardWhenItWouldRunOffTheBottom();
     void clickInThePopupChoosesTheItemAndKeysGoOnReachingTheForm();
@@ -369,6 +371,34 @@ void TestFullScreen::aPresentIsPaintedAtOnceThroughTheView()
     QCOMPARE(form.picture->paintCount(), before + 1);
     const QPoint middle = view.mapFromScene(QPointF(form.picture->geometry().center()));
     QCOMPARE(view.grab().toImage().pixel(middle) & 0xFFFFFF, 0x2040A0u);
+}
+
+// Bands of a picture go through the view's scene and its scaling as a whole picture
+// does: once the last is shown, the screen holds one picture.
+void TestFullScreen::fastRefreshesThroughTheViewShowOnePictureInBands()
+{
+    TestForm form(*launcher_);
+    auto* box = new test::NotingBox(&form);
+    box->move(0, 0);
+    box->setBoxSize(300, 460);
+    FullScreenView& view = open(form);
+    QTRY_VERIFY(box->paintCount() > 0 && !box->pictureWaiting());
+    QTest::qWait(50);
+    const auto shown = [&](int row) {
+        const QPointF middle = QPointF(box->mapTo(&form, QPoint(5, row))) + QPointF(0.5, 0.5);
+        return view.screen()->grabWindow(view.winId()).toImage().pixel(view.mapFromScene(middle)) | 0xFF000000u;
+    };
+    QRgb newest = 0;
+    const auto pictures = test::RefreshFast(*box, 2, shown, &newest);
+    QCOMPARE(pictures.size(), size_t(2));
+    for (const test::BandedPicture& picture : pictures) {
+        QVERIFY(picture.bands.size() > 1);
+        QCOMPARE(picture.firstRow, picture.lastRow);
+        QVERIFY(picture.firstRow != picture.newest);
+    }
+    QTRY_VERIFY(!box->pictureWaiting());
+    QCOMPARE(shown(0), newest);
+    QCOMPARE(shown(459), newest);
 }
 
 void TestFullScreen::popupOpensUpwardWhenItWouldRunOffTheBottom_data()

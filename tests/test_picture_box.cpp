@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/picture_box.h"
+#include "support/fast_refresh.h"
 
 using namespace vx;
 
@@ -19,7 +20,18 @@ private slots:
     void drawableAreaLiesInsideTheBorder();
     void refreshesWithinAScreenPeriodShowTheFirstAtOnceAndTheLast();
     void refreshOfAHiddenBoxReturnsAndShowsLater();
+    void fastRefreshesShowOnePictureInBands();
 };
+
+namespace {
+
+// What the screen holds of a window.
+QImage OnScreen(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+}  // namespace
 
 void TestPictureBox::drawableAreaLiesInsideTheBorder_data()
 {
@@ -101,6 +113,42 @@ void TestPictureBox::refreshOfAHiddenBoxReturnsAndShowsLater()
     const int shown = box.paintCount();
     box.Refresh();
     QTRY_VERIFY(box.paintCount() > shown);
+}
+
+// Refreshes that come faster than a whole picture can be painted between two of them
+// show a picture in bands, one per call, top to bottom, every band cut from the
+// picture of the moment it began: once it is shown, the screen holds no rows of
+// two frames.
+void TestPictureBox::fastRefreshesShowOnePictureInBands()
+{
+    test::NotingBox box;
+    box.setBoxSize(400, 1200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(box.paintCount() > 0 && !box.pictureWaiting());
+    QTest::qWait(50);
+    QRgb newest = 0;
+    const auto pictures = test::RefreshFast(
+        box, 3, [&](int row) { return OnScreen(box).pixel(5, row); }, &newest);
+    QCOMPARE(pictures.size(), size_t(3));
+    for (const test::BandedPicture& picture : pictures) {
+        // Top to bottom, every row once, in bands of at least 8 rows but the last.
+        QVERIFY(picture.bands.size() > 1);
+        int next = 0;
+        for (const QRect& band : picture.bands) {
+            QCOMPARE(band.top(), next);
+            QVERIFY2(band.height() >= 8 || band.bottom() == 1199, qPrintable(QString::number(band.height())));
+            next = band.bottom() + 1;
+        }
+        QCOMPARE(next, 1200);
+        // One picture, the one of the moment the first band was shown.
+        QCOMPARE(picture.firstRow, picture.lastRow);
+        QVERIFY(picture.firstRow != picture.newest);
+    }
+    // The calls stop: the newest picture is shown whole.
+    QTRY_VERIFY(!box.pictureWaiting());
+    QCOMPARE(OnScreen(box).pixel(5, 0), newest);
+    QCOMPARE(OnScreen(box).pixel(5, 1199), newest);
 }
 
 QTEST_MAIN(TestPictureBox)

@@ -1,6 +1,7 @@
 #pragma once
 // Painting a widget at once instead of at the next turn of the event loop.
 
+class QRect;
 class QWidget;
 
 namespace vx {
@@ -9,5 +10,7 @@ namespace vx {
 /// other pending event. A widget of a window shown through the full-screen view
 /// is painted through the view's scene.
 void PaintNow(QWidget& widget);
+/// The same for one area of the widget, in its own coordinates.
+void PaintNow(QWidget& widget, const QRect& area);
 
 }  // namespace vx

@@ -4,7 +4,9 @@
 #include <QScreen>
 
 #include "platform/paint_now.h"
+
 #include <algorithm>
+#include <cstring>
 
 namespace vx {
 
@@ -39,25 +41,125 @@ void PictureBox::setPicture(const QImage& picture, bool autoSize, bool tiled)
     Refresh();
 }
 
+namespace {
+
+// Of the usual time between two Refresh calls, the share a band may take: the rest
+// is the caller's own frame (the car game, the fastest, works about a fifth of it).
+constexpr double kBandShareOfGap = 0.5;
+// A band has a cost of its own whatever its size (its events, its transfer to the
+// screen); below this many rows that cost would outweigh the rows.
+constexpr int kFewestBandRows = 8;
+// A longer gap between two calls is a pause, not the pace of a loop.
+constexpr double kLongestGapUs = 100000;
+// The weight of the newest sample in the running means.
+constexpr double kNewestWeight = 0.2;
+
+void Blend(double& mean, double sample)
+{
+    mean = mean < 0 ? sample : mean + kNewestWeight * (sample - mean);
+}
+
+}  // namespace
+
 void PictureBox::Refresh()
 {
+    Blend(refreshGapUs_, sinceRefresh_.isValid()
+                             ? std::min(sinceRefresh_.nsecsElapsed() / 1000.0, kLongestGapUs)
+                             : kLongestGapUs);
+    sinceRefresh_.start();
+
     const QScreen* shown = screen();
     const double hz = shown ? std::max(1.0, shown->refreshRate()) : 60.0;
     const qint64 periodMs = std::max<qint64>(1, static_cast<qint64>(1000.0 / hz));
+    if (!isVisible()) {
+        bandTop_ = -1;
+        throttle_.start(static_cast<int>(2 * periodMs));
+        return;
+    }
+    if (presentingInBands()) {
+        // This call shows the next band of the picture being shown; the newer one
+        // waits for the next picture, or for the timer should the calls stop.
+        presentBand();
+        throttle_.start(static_cast<int>(2 * periodMs));
+        return;
+    }
     const qint64 since = sinceRequest_.isValid() ? sinceRequest_.elapsed() : periodMs;
-    if (since >= periodMs && isVisible()) {
+    if (since >= periodMs) {
         // Shown at once, while the frame that drew it still has its slack: a paint
         // left to a later pump could land in a wait's last moments and run past
         // the frame's end.
         throttle_.stop();
         sinceRequest_.start();
-        PaintNow(*this);
+        startPresent();
         return;
     }
     // Too soon after the last picture for the screen to show another: the next
     // Refresh shows it. Should none come (the game stopped or waits), the timer
     // shows the last picture once the loop has gone quiet.
     throttle_.start(static_cast<int>(2 * periodMs));
+}
+
+// The rows one call may show: all of them when the whole picture fits the share of
+// the time between calls, else as many as fit it.
+int PictureBox::rowsPerCall() const
+{
+    const int rows = surface_.image().height();
+    if (rows <= 0 || rowCostUs_ <= 0 || refreshGapUs_ < 0)
+        return rows;
+    const double budget = kBandShareOfGap * refreshGapUs_;
+    if (rowCostUs_ * rows <= budget)
+        return rows;
+    return std::clamp(static_cast<int>(budget / rowCostUs_), kFewestBandRows, rows);
+}
+
+void PictureBox::startPresent()
+{
+    ++pictures_;
+    const QImage& image = surface_.image();
+    bandRows_ = rowsPerCall();
+    if (bandRows_ >= image.height()) {
+        QElapsedTimer cost;
+        cost.start();
+        PaintNow(*this);
+        if (image.height() > 0)
+            Blend(rowCostUs_, cost.nsecsElapsed() / 1000.0 / image.height());
+        return;
+    }
+    // The bands come from one picture, taken now: bands of successive frames
+    // would tear a moving picture apart.
+    if (shown_.size() != image.size() || shown_.format() != image.format())
+        shown_ = QImage(image.size(), image.format());
+    if (shown_.isNull() || shown_.sizeInBytes() != image.sizeInBytes()) {
+        PaintNow(*this);
+        return;
+    }
+    std::memcpy(shown_.bits(), image.constBits(), static_cast<size_t>(image.sizeInBytes()));
+    bandTop_ = 0;
+    presentBand();
+}
+
+// Shows the next band of the picture being shown, top to bottom.
+void PictureBox::presentBand()
+{
+    const QImage& image = surface_.image();
+    if (shown_.size() != image.size()) {
+        // The box was sized again while its picture was shown: show it whole.
+        bandTop_ = -1;
+        sinceRequest_.start();
+        PaintNow(*this);
+        return;
+    }
+    const int rows = std::min(bandRows_, image.height() - bandTop_);
+    const int b = borderWidth();
+    QElapsedTimer cost;
+    cost.start();
+    paintingBand_ = true;
+    PaintNow(*this, QRect(b, b + bandTop_, image.width(), rows));
+    paintingBand_ = false;
+    Blend(rowCostUs_, cost.nsecsElapsed() / 1000.0 / rows);
+    bandTop_ += rows;
+    if (bandTop_ >= image.height())
+        bandTop_ = -1;
 }
 
 void PictureBox::Cls()
@@ -68,6 +170,7 @@ void PictureBox::Cls()
 
 void PictureBox::requestPaint()
 {
+    bandTop_ = -1;
     sinceRequest_.start();
     update();
 }
@@ -87,7 +190,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.drawLine(1, 1, width() - 2, 1);
         painter.drawLine(1, 1, 1, height() - 2);
     }
-    const QImage& image = surface_.image();
+    const QImage& image = paintingBand_ ? shown_ : surface_.image();
     painter.fillRect(QRect(b, b, width() - 2 * b, height() - 2 * b), surface_.backColor());
     if (!image.isNull())
         painter.drawImage(QPoint(b, b), image);

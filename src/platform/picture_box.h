@@ -28,7 +28,10 @@ public:
     void setPicture(const QImage& picture, bool autoSize = false, bool tiled = false);
 
     /// Marks the surface for showing. Repaints are requested at most at the
-    /// screen's refresh rate, so drawing never waits for the screen.
+    /// screen's refresh rate, so drawing never waits for the screen. When the
+    /// calls come faster than a whole picture can be shown between two of them,
+    /// the picture of one moment is shown in bands of rows, a band per call, so
+    /// that no call pays for more than a share of its frame.
     void Refresh();
     /// Clears the surface to its base picture and shows it.
     void Cls();
@@ -37,18 +40,39 @@ public:
     int paintCount() const { return paints_; }
     /// True while a picture drawn too soon after the last one waits to be shown.
     bool pictureWaiting() const { return throttle_.isActive(); }
+    /// True while a picture is being shown band by band.
+    bool presentingInBands() const { return bandTop_ >= 0; }
+    /// Number of pictures whose showing began in a Refresh call, whole or in bands.
+    int pictureCount() const { return pictures_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void requestPaint();
+    void startPresent();
+    void presentBand();
+    int rowsPerCall() const;
 
     Surface surface_;
     bool border_ = false;
     int paints_ = 0;
+    int pictures_ = 0;
     QElapsedTimer sinceRequest_;
     QTimer throttle_;
+
+    // Showing a picture in bands: a copy of the surface taken when it began, the
+    // next row to show, and the rows a band holds. Only a band's paint draws the
+    // copy; any other paint draws the surface as it is.
+    QImage shown_;
+    int bandTop_ = -1;
+    int bandRows_ = 0;
+    bool paintingBand_ = false;
+    // What the bands are sized from: the usual time between two Refresh calls and
+    // what showing one row of the picture costs, both in microseconds.
+    QElapsedTimer sinceRefresh_;
+    double refreshGapUs_ = -1;
+    double rowCostUs_ = -1;
 };
 
 }  // namespace vx
