@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vx {
 
 namespace {
@@ -19,6 +23,32 @@ struct CopyRect {
     int x, y, sx, sy, w, h;
     bool empty() const { return w <= 0 || h <= 0; }
 };
+
+// One row of a keyed copy from an opaque source: every pixel but the key's colour
+// is copied, made opaque. Without branches, four pixels at a time where the
+// processor has SSE2: sprites' edges switch between key and colour too often for
+// a branch per pixel to be predicted.
+void keyedRow(const QRgb* in, QRgb* out, int count, QRgb keyRgb)
+{
+    int col = 0;
+#ifdef __SSE2__
+    const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i key = _mm_set1_epi32(static_cast<int>(keyRgb));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; col + 4 <= count; col += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + col));
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + col));
+        const __m128i isKey = _mm_cmpeq_epi32(_mm_and_si128(from, colourBits), key);
+        const __m128i shown = _mm_or_si128(_mm_and_si128(isKey, under),
+                                           _mm_andnot_si128(isKey, _mm_or_si128(from, opaque)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + col), shown);
+    }
+#endif
+    for (; col < count; ++col) {
+        const QRgb from = in[col];
+        out[col] = (from & 0xFFFFFF) == keyRgb ? out[col] : (from | 0xFF000000);
+    }
+}
 
 CopyRect clipCopy(int x, int y, int w, int h, int sx, int sy, QSize dst, QSize src)
 {
@@ -172,12 +202,8 @@ void KeyedCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
         makeRgb32(to);
         const QRgb keyRgb = key & 0xFFFFFF;
         for (int row = 0; row < r.h; ++row) {
-            const auto* in = reinterpret_cast<const QRgb*>(src.image().constScanLine(r.sy + row)) + r.sx;
-            auto* out = reinterpret_cast<QRgb*>(to.scanLine(r.y + row)) + r.x;
-            for (int col = 0; col < r.w; ++col) {
-                if ((in[col] & 0xFFFFFF) != keyRgb)
-                    out[col] = in[col] | 0xFF000000;
-            }
+            keyedRow(reinterpret_cast<const QRgb*>(src.image().constScanLine(r.sy + row)) + r.sx,
+                     reinterpret_cast<QRgb*>(to.scanLine(r.y + row)) + r.x, r.w, keyRgb);
         }
         return;
     }
