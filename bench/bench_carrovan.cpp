@@ -7,7 +7,7 @@
 // the frames a second it keeps and the processor it takes, beside the same loop
 // paced by a busy wait; and gear 1 at speed 1.00 (40 frames a second).
 //
-//   bench_carrovan [--full-screen]
+//   bench_carrovan [--windowed | --full-screen]   (windowed unless told)
 //
 // Offscreen unless QT_QPA_PLATFORM says otherwise; on an X server (for example
 // `xvfb-run -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb bench_carrovan`)
