@@ -493,6 +493,9 @@ void SoundTest::malformedImageGivesFalseAndSilence_data()
     QTest::newRow("a minute and more at 4 Hz") << riff(chunk("fmt ", fmtBody(1, 1, 4)) + data);
     QTest::newRow("one frame at 192 kHz: nothing left at the output rate")
         << riff(chunk("fmt ", fmtBody(1, 1, 192000)) + chunk("data", samples8(1)));
+    // The converter's padding overflows on such a rate (found by the fuzz run).
+    QTest::newRow("stereo at 4 194 288 Hz") << riff(chunk("fmt ", fmtBody(1, 2, 4194288, 2)) + data);
+    QTest::newRow("just above 384 kHz") << riff(chunk("fmt ", fmtBody(1, 1, 384001)) + data);
 }
 
 void SoundTest::malformedImageGivesFalseAndSilence()

@@ -79,7 +79,8 @@ Uint32 FramesOf(const WaveBuffer& wave)
 
 bool Playable(const WaveBuffer& wave)
 {
-    return wave.audio.freq > 0 && FramesOf(wave) > 0 && wave.length <= static_cast<Uint32>(INT_MAX) &&
+    return wave.audio.freq > 0 && wave.audio.freq <= kHighestSourceRate && FramesOf(wave) > 0 &&
+           wave.length <= static_cast<Uint32>(INT_MAX) &&
            static_cast<double>(FramesOf(wave)) / wave.audio.freq <= kMaxClipSeconds;
 }
 

@@ -27,10 +27,14 @@ struct Clip {
 /// well under a second, and a tiny sample rate must not blow a small image up
 /// into a huge conversion.
 inline constexpr double kMaxClipSeconds = 60.0;
+/// A clip recorded faster than this is refused: no sound card records faster, and
+/// the converter's arithmetic overflows on rates some ten times higher.
+inline constexpr int kHighestSourceRate = 384000;
 
 /// Decodes a WAVE image held in memory (PCM, ADPCM, a-law, mu-law, float) and
 /// converts it to the output format. Nullptr when the image is malformed, holds
-/// no sample (before or after conversion), or lasts longer than kMaxClipSeconds.
+/// no sample (before or after conversion), lasts longer than kMaxClipSeconds, or
+/// was recorded faster than kHighestSourceRate.
 std::shared_ptr<const Clip> DecodeClip(std::span<const uint8_t> image);
 
 /// How a clip is started.
