@@ -44,7 +44,7 @@ void PictureBox::setPicture(const QImage& picture, bool autoSize, bool tiled)
 namespace {
 
 // Of the usual time between two Refresh calls, the share a band may take: the rest
-// is the caller's own frame (the car game, the fastest, works about a fifth of it).
+// is the caller's own frame (the car game, the fastest, works about a quarter of it).
 constexpr double kBandShareOfGap = 0.5;
 // A band has a cost of its own whatever its size (its events, its transfer to the
 // screen); below this many rows that cost would outweigh the rows.
