@@ -18,6 +18,7 @@
 #include "platform/pump.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/bench_game.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -55,15 +56,11 @@ void runFrames(Form4& game, int frames, std::vector<double>* costs)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::OffscreenUnlessTold();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
-    home.fsc(2)->setChecked(false);
-    home.RegisterGame(GameIndex::Bounzel, [](Form1& h) { return std::make_unique<Form4>(h); });
-    home.PlayClick(GameIndex::Bounzel);
-    auto* game = static_cast<Form4*>(home.Game(GameIndex::Bounzel));
+    auto* game = test::PlayGame<Form4>(home, GameIndex::Bounzel);
 
     InstantCounter instant;
     std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);

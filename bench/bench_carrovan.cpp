@@ -30,6 +30,7 @@
 #include "platform/random.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/bench_game.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -123,16 +124,12 @@ void setOff(Form3& game, int skill, int presses, int speedValue)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::OffscreenUnlessTold();
     const bool fullScreen = argc > 1 && QByteArray(argv[1]) == "--full-screen";
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
-    home.FullScreenItem(GameIndex::Carrovan)->setChecked(fullScreen);
-    home.RegisterGame(GameIndex::Carrovan, [](Form1& h) { return std::make_unique<Form3>(h); });
-    home.PlayClick(GameIndex::Carrovan);
-    auto* game = static_cast<Form3*>(home.Game(GameIndex::Carrovan));
+    auto* game = test::PlayGame<Form3>(home, GameIndex::Carrovan, fullScreen);
     std::unique_ptr<PerformanceTimer> realTimer = std::move(home.tmr);
 
     // Frame work at gear 4, speed 5.00.

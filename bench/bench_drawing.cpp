@@ -13,6 +13,7 @@
 
 #include "platform/picture_box.h"
 #include "platform/surface.h"
+#include "support/bench_game.h"
 
 using namespace vx;
 
@@ -61,8 +62,7 @@ Surface sprite(QRgb colour)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::OffscreenUnlessTold();
     const int runs = argc > 1 ? std::max(11, std::atoi(argv[1])) : 2000;
     QApplication app(argc, argv);
 

@@ -27,6 +27,7 @@
 #include "platform/random.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/bench_game.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -125,8 +126,7 @@ std::vector<double> runFrames(Form2& game, int frames, bool fillBoard)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::OffscreenUnlessTold();
     QApplication app(argc, argv);
 
     const Spread far = timeDecisions(false, 3000);
@@ -139,10 +139,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
-    home.FullScreenItem(GameIndex::Munchola)->setChecked(false);
-    home.RegisterGame(GameIndex::Munchola, [](Form1& h) { return std::make_unique<Form2>(h); });
-    home.PlayClick(GameIndex::Munchola);
-    auto* game = static_cast<Form2*>(home.Game(GameIndex::Munchola));
+    auto* game = test::PlayGame<Form2>(home, GameIndex::Munchola);
     game->Skill->setCurrentIndex(2);
 
     InstantCounter instant;

@@ -20,6 +20,7 @@
 #include "services/pacing.h"
 #include "services/performance_timer.h"
 #include "support/bench_clocks.h"
+#include "support/bench_game.h"
 
 using namespace vx;
 using test::ProcessSeconds;
@@ -114,8 +115,7 @@ const char* verdict(bool ok)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::OffscreenUnlessTold();
     const double seconds = argc > 1 ? std::max(0.2, std::atof(argv[1])) : 1.5;
     QApplication app(argc, argv);
     // A window with pending work of its own, as a game has while it waits.

@@ -13,13 +13,13 @@
 #include "games/game_list.h"
 #include "shell/form1.h"
 #include "support/soak_bot.h"
+#include "support/bench_game.h"
 
 using namespace vx;
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::OffscreenUnlessTold();
     QApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200000;
     // Offscreen windows cannot be raised; say so once, not a thousand times.

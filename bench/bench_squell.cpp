@@ -20,6 +20,7 @@
 #include "platform/pump.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/bench_game.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -63,15 +64,11 @@ void runFrames(Form6& game, int frames, std::vector<double>* costs)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::OffscreenUnlessTold();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
-    home.fsc(4)->setChecked(false);
-    home.RegisterGame(GameIndex::Squell, [](Form1& h) { return std::make_unique<Form6>(h); });
-    home.PlayClick(GameIndex::Squell);
-    auto* game = static_cast<Form6*>(home.Game(GameIndex::Squell));
+    auto* game = test::PlayGame<Form6>(home, GameIndex::Squell);
     game->Skill->setCurrentIndex(2);
 
     InstantCounter instant;

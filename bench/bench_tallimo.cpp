@@ -19,6 +19,7 @@
 #include "platform/pump.h"
 #include "shell/form1.h"
 #include "support/bench_clocks.h"
+#include "support/bench_game.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -48,15 +49,11 @@ void runFrames(Form5& game, int frames, std::vector<double>* costs)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::OffscreenUnlessTold();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
-    home.fsc(3)->setChecked(false);
-    home.RegisterGame(GameIndex::Tallimo, [](Form1& h) { return std::make_unique<Form5>(h); });
-    home.PlayClick(GameIndex::Tallimo);
-    auto* game = static_cast<Form5*>(home.Game(GameIndex::Tallimo));
+    auto* game = test::PlayGame<Form5>(home, GameIndex::Tallimo);
     game->menu2->setCurrentIndex(2);
     game->KeyDown(KeyCode::Escape);
 
