@@ -71,16 +71,19 @@ void PictureBox::Refresh()
     const QScreen* shown = screen();
     const double hz = shown ? std::max(1.0, shown->refreshRate()) : 60.0;
     const qint64 periodMs = std::max<qint64>(1, static_cast<qint64>(1000.0 / hz));
+    // Should no call follow, the last picture is shown once the calls have stopped
+    // for two screen periods.
+    const int showLastAfterMs = static_cast<int>(2 * periodMs);
     if (!isVisible()) {
         bandTop_ = -1;
-        throttle_.start(static_cast<int>(2 * periodMs));
+        throttle_.start(showLastAfterMs);
         return;
     }
     if (presentingInBands()) {
         // This call shows the next band of the picture being shown; the newer one
         // waits for the next picture, or for the timer should the calls stop.
         presentBand();
-        throttle_.start(static_cast<int>(2 * periodMs));
+        throttle_.start(showLastAfterMs);
         return;
     }
     const qint64 since = sinceRequest_.isValid() ? sinceRequest_.elapsed() : periodMs;
@@ -96,7 +99,7 @@ void PictureBox::Refresh()
     // Too soon after the last picture for the screen to show another: the next
     // Refresh shows it. Should none come (the game stopped or waits), the timer
     // shows the last picture once the loop has gone quiet.
-    throttle_.start(static_cast<int>(2 * periodMs));
+    throttle_.start(showLastAfterMs);
 }
 
 // The rows one call may show: all of them when the whole picture fits the share of
