@@ -103,6 +103,12 @@ public:
     }
 };
 
+// What the screen holds of a window: what was painted, not a fresh rendering.
+QImage OnScreen(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // Where a point of the content lies on the screen.
 QPoint onScreen(const FullScreenView& view, QPointF contentPoint)
 {
@@ -120,7 +126,8 @@ private slots:
 
     void contentFillsTheScreenHeightCentredAtTheModesScale_data();
     void contentFillsTheScreenHeightCentredAtTheModesScale();
-    void scaledPicturesKeepSharpPixels();
+    void everyPixelOfAScaledPictureIsAsWideAsTheOthers_data();
+    void everyPixelOfAScaledPictureIsAsWideAsTheOthers();
     void clickAtTheScaledPositionReachesTheButton();
     void keyPressReachesTheFormsKeyHandlerOnce_data();
     void keyPressReachesTheFormsKeyHandlerOnce();
@@ -179,13 +186,15 @@ void TestFullScreen::contentFillsTheScreenHeightCentredAtTheModesScale_data()
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<QPoint>("topLeft");
 
-    // 1920 x 1080 is wider than 4:3 and 5:4: bars left and right.
+    // 1920 x 1080 is wider than 4:3 and 5:4: bars left and right. 640 x 480 would fit
+    // 2.25 times and 1280 x 1024 1.05 times: the whole multiples below fill most
+    // of the screen, with bars above and below too.
     QTest::newRow("640x480, full screen asked first")
-        << false << QSize(640, 480) << 2.25 << QPoint(240, 0);
+        << false << QSize(640, 480) << 2.0 << QPoint(320, 60);
     QTest::newRow("640x480, mode applied first")
-        << true << QSize(640, 480) << 2.25 << QPoint(240, 0);
+        << true << QSize(640, 480) << 2.0 << QPoint(320, 60);
     QTest::newRow("800x600") << false << QSize(800, 600) << 1.8 << QPoint(240, 0);
-    QTest::newRow("1280x1024") << false << QSize(1280, 1024) << 1080.0 / 1024 << QPoint(285, 0);
+    QTest::newRow("1280x1024") << false << QSize(1280, 1024) << 1.0 << QPoint(320, 28);
 }
 
 void TestFullScreen::contentFillsTheScreenHeightCentredAtTheModesScale()
@@ -210,34 +219,66 @@ void TestFullScreen::contentFillsTheScreenHeightCentredAtTheModesScale()
     QCOMPARE(view.mapFromScene(QPointF(mode.width(), mode.height())),
              QPoint(kScreenWidth - topLeft.x(), kScreenHeight - topLeft.y()));
 
-    const QImage shot = view.grab().toImage();
+    QVERIFY(view.windowState() & Qt::WindowFullScreen);
+    QTRY_COMPARE(OnScreen(view).pixel(topLeft.x() + 4, kScreenHeight - topLeft.y() - 4), qRgb(0, 0xFF, 0xFF));
+    const QImage shot = OnScreen(view);
     QCOMPARE(shot.size(), QSize(kScreenWidth, kScreenHeight));
     QCOMPARE(shot.pixel(topLeft.x() / 2, kScreenHeight / 2), qRgb(0, 0, 0));
     QCOMPARE(shot.pixel(kScreenWidth - topLeft.x() / 2, kScreenHeight / 2), qRgb(0, 0, 0));
-    QCOMPARE(shot.pixel(topLeft.x() + 4, kScreenHeight - 4), qRgb(0, 0xFF, 0xFF));
+    if (topLeft.y() > 0)
+        QCOMPARE(shot.pixel(kScreenWidth / 2, topLeft.y() / 2), qRgb(0, 0, 0));
 }
 
-void TestFullScreen::scaledPicturesKeepSharpPixels()
+void TestFullScreen::everyPixelOfAScaledPictureIsAsWideAsTheOthers_data()
 {
+    QTest::addColumn<QSize>("mode");
+    QTest::addColumn<qreal>("scale");
+    // 640 x 480 fits 2.25 times; twice fills most of the screen and blends nothing.
+    QTest::newRow("640x480 at a whole multiple") << QSize(640, 480) << 2.0;
+    // Nearest-neighbour pixels at 1.8 would be 1 and 2 screen pixels wide by turns.
+    QTest::newRow("800x600 at the fitted scale") << QSize(800, 600) << 1.8;
+}
+
+// The checkerboard's squares, read off the screen along one row: each square's
+// width is its pure screen pixels plus its share of the blended ones.
+void TestFullScreen::everyPixelOfAScaledPictureIsAsWideAsTheOthers()
+{
+    QFETCH(QSize, mode);
+    QFETCH(qreal, scale);
     TestForm form(*launcher_);
     FullScreenView& view = open(form);
-    QTRY_VERIFY(form.picture->paintCount() > 0);
+    launcher_->screenModule->SetDisplayMode(mode.width(), mode.height(), 16, 120);
+    QCOMPARE(view.scaleFactor(), scale);
+    QTRY_VERIFY(form.picture->paintCount() > 0 && !form.picture->pictureWaiting());
 
-    const QImage shot = view.grab().toImage();
-    const QRect area(view.mapFromScene(QPointF(300, 100)), view.mapFromScene(QPointF(308, 108)));
-    // 8 squares over 18 screen pixels: each square 2 or 3 pixels wide, none blended.
-    QCOMPARE(area.size(), QSize(19, 19));
-    int black = 0;
-    int white = 0;
-    for (int y = area.top(); y < area.bottom(); ++y) {
-        for (int x = area.left(); x < area.right(); ++x) {
-            const QRgb pixel = shot.pixel(x, y) & 0xFFFFFF;
-            QVERIFY2(pixel == 0 || pixel == 0xFFFFFF, qPrintable(QString::number(pixel, 16)));
-            (pixel == 0 ? black : white) += 1;
-        }
+    const QTransform toScene = view.viewportTransform().inverted();
+    const int y = int(view.viewportTransform().map(QPointF(0, 103.5)).y());
+    const int left = int(view.viewportTransform().map(QPointF(300, 0)).x()) - 1;
+    const int right = int(view.viewportTransform().map(QPointF(308, 0)).x()) + 1;
+    const QImage shot = OnScreen(view);
+    std::array<double, 8> width{};
+    int blended = 0;
+    for (int x = left; x <= right; ++x) {
+        const double centre = toScene.map(QPointF(x + 0.5, y + 0.5)).x() - 300;
+        const int square = int(std::floor(centre));
+        const QRgb pixel = shot.pixel(x, y);
+        const double white = qRed(pixel) / 255.0;
+        blended += qRed(pixel) != 0 && qRed(pixel) != 255 ? 1 : 0;
+        const int neighbour = centre - square < 0.5 ? square - 1 : square + 1;
+        // Row 3 of the board: odd squares black, even ones white.
+        const double own = square % 2 ? 1.0 - white : white;
+        if (square >= 0 && square < 8)
+            width[size_t(square)] += own;
+        if (neighbour >= 0 && neighbour < 8)
+            width[size_t(neighbour)] += 1.0 - own;
     }
-    QVERIFY(black > 100);
-    QVERIFY(white > 100);
+    for (int square = 1; square < 7; ++square) {
+        // The blends' weights and colours are rounded to 1/256 each.
+        QVERIFY2(std::abs(width[size_t(square)] - scale) <= 1.0 / 32,
+                 qPrintable(QStringLiteral("square %1 is %2 pixels wide").arg(square).arg(width[size_t(square)])));
+    }
+    if (scale == std::floor(scale))
+        QCOMPARE(blended, 0);
 }
 
 void TestFullScreen::clickAtTheScaledPositionReachesTheButton()
@@ -329,7 +370,7 @@ void TestFullScreen::boldTextIsBoldWindowedAndScaled()
         QRect regularShown = regularArea;
         if (fullScreen) {
             FullScreenView& view = open(form);
-            picture = view.grab().toImage();
+            picture = OnScreen(view);
             const auto shown = [&](const QRect& area) {
                 return QRect(view.mapFromScene(QPointF(area.topLeft())),
                              view.mapFromScene(QPointF(area.bottomRight() + QPoint(1, 1))) - QPoint(1, 1));
@@ -370,7 +411,7 @@ void TestFullScreen::aPresentIsPaintedAtOnceThroughTheView()
     form.picture->Refresh();
     QCOMPARE(form.picture->paintCount(), before + 1);
     const QPoint middle = view.mapFromScene(QPointF(form.picture->geometry().center()));
-    QCOMPARE(view.grab().toImage().pixel(middle) & 0xFFFFFF, 0x2040A0u);
+    QCOMPARE(OnScreen(view).pixel(middle) & 0xFFFFFF, 0x2040A0u);
 }
 
 // Bands of a picture go through the view's scene and its scaling as a whole picture
@@ -386,7 +427,7 @@ void TestFullScreen::fastRefreshesThroughTheViewShowOnePictureInBands()
     QTest::qWait(50);
     const auto shown = [&](int row) {
         const QPointF middle = QPointF(box->mapTo(&form, QPoint(5, row))) + QPointF(0.5, 0.5);
-        return view.screen()->grabWindow(view.winId()).toImage().pixel(view.mapFromScene(middle)) | 0xFF000000u;
+        return OnScreen(view).pixel(view.mapFromScene(middle)) | 0xFF000000u;
     };
     QRgb newest = 0;
     const auto pictures = test::RefreshFast(*box, 2, shown, &newest);
@@ -514,7 +555,7 @@ void TestFullScreen::modeChangesWhileOpenRescaleTheView()
 {
     TestForm form(*launcher_);
     FullScreenView& view = open(form);
-    QCOMPARE(view.scaleFactor(), 2.25);
+    QCOMPARE(view.scaleFactor(), 2.0);
 
     QCOMPARE(launcher_->screenModule->SetDisplayMode(800, 600, 16, 120), QStringLiteral("True"));
     QCOMPARE(view.scaleFactor(), 1.8);
@@ -563,14 +604,14 @@ void TestFullScreen::fullScreenOffIsAnOrdinaryWindowAndCanSwitchBack()
     QVERIFY(!form.fullScreenView());
     QVERIFY(!form.graphicsProxyWidget());
     QVERIFY(!(form.windowFlags() & Qt::FramelessWindowHint));
-    // The designed size is the outer size: the border takes its share of it.
-    QCOMPARE(form.frameGeometry().size(), QSize(640, 480));
+    // The designed size is the client area's: the desktop's frame goes around it.
+    QCOMPARE(form.size(), QSize(640, 480));
     QVERIFY(form.close());
 
     form.fullScreen = true;
     FullScreenView& view = open(form);
     QCOMPARE(form.graphicsProxyWidget()->scene(), view.scene());
-    QCOMPARE(view.scaleFactor(), 2.25);
+    QCOMPARE(view.scaleFactor(), 2.0);
     QVERIFY(form.close());
     QVERIFY(!view.isVisible());
 

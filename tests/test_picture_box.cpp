@@ -21,6 +21,7 @@ private slots:
     void refreshesWithinAScreenPeriodShowTheFirstAtOnceAndTheLast();
     void refreshOfAHiddenBoxReturnsAndShowsLater();
     void fastRefreshesShowOnePictureInBands();
+    void aPictureBegunInBandsIsShownWholeWhenTheCallsStop();
 };
 
 namespace {
@@ -90,12 +91,13 @@ void TestPictureBox::refreshesWithinAScreenPeriodShowTheFirstAtOnceAndTheLast()
     }
     const int allowed = before + 1 + static_cast<int>(loop.elapsed() / periodMs);
     QVERIFY2(box.paintCount() <= allowed, qPrintable(QString::number(box.paintCount() - before)));
-    // The last picture is shown once, by the timer unless it was painted at once.
-    const int shown = box.paintCount() + (box.pictureWaiting() ? 1 : 0);
-    QTRY_COMPARE(box.paintCount(), shown);
+    // The last picture reaches the screen once the calls have stopped, and then
+    // nothing more is painted.
+    QTRY_COMPARE(OnScreen(box).pixel(5, 5), 0xFF000000u + 99);
+    QVERIFY(box.paintCount() <= allowed + 1);
+    const int shown = box.paintCount();
     QTest::qWait(80);
     QCOMPARE(box.paintCount(), shown);
-    QCOMPARE(box.grab().toImage().pixel(5, 5), 0xFF000000u + 99);
 }
 
 void TestPictureBox::refreshOfAHiddenBoxReturnsAndShowsLater()
@@ -149,6 +151,34 @@ void TestPictureBox::fastRefreshesShowOnePictureInBands()
     QTRY_VERIFY(!box.pictureWaiting());
     QCOMPARE(OnScreen(box).pixel(5, 0), newest);
     QCOMPARE(OnScreen(box).pixel(5, 1199), newest);
+}
+
+// A loop's last frame may begin a picture in bands and stop: its first band is on
+// the screen, and the rest must follow once the calls have stopped.
+void TestPictureBox::aPictureBegunInBandsIsShownWholeWhenTheCallsStop()
+{
+    test::NotingBox box;
+    box.setBoxSize(400, 1200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(box.paintCount() > 0 && !box.pictureWaiting());
+    QCOMPARE(test::RefreshFast(box, 1, [](int) { return QRgb(0); }).size(), size_t(1));
+    QImage& image = box.surface().mutableImage();
+    QRgb colour = 0xFF800000u;
+    QElapsedTimer running;
+    running.start();
+    bool begun = false;
+    while (!begun && running.elapsed() < 20000) {
+        ++colour;
+        image.fill(colour);
+        const bool wasBanding = box.presentingInBands();
+        box.Refresh();
+        begun = !wasBanding && box.presentingInBands();
+    }
+    QVERIFY(begun);
+    QTRY_COMPARE(OnScreen(box).pixel(5, 1199), colour);
+    QCOMPARE(OnScreen(box).pixel(5, 0), colour);
+    QVERIFY(!box.presentingInBands());
 }
 
 QTEST_MAIN(TestPictureBox)

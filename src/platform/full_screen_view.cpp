@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QPainter>
-#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -32,14 +31,11 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackgroundBrush(Qt::black);
-    // The content is opaque and covers the scene, and drawBackground paints the bars
-    // beside it: filling the whole screen first on every picture would be wasted.
+    // Every screen pixel, the bars' included, is painted by paintEvent.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setAlignment(Qt::AlignCenter);
-    // Scaled pictures keep hard pixel edges, as on a screen switched to a low resolution.
-    setRenderHint(QPainter::SmoothPixmapTransform, false);
-    setRenderHint(QPainter::Antialiasing, false);
+    setOptimizationFlag(QGraphicsView::IndirectPainting);
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
 
@@ -64,9 +60,11 @@ FullScreenView::~FullScreenView()
 
 void FullScreenView::present()
 {
+    // A real full-screen window: a window manager or a compositor then gives it the
+    // whole screen above its panels. The geometry is what counts where none runs.
     setGeometry(screenArea());
     fitContent();
-    show();
+    showFullScreen();
     raise();
     activateWindow();
     takeKeyboard();
@@ -109,12 +107,19 @@ QSize FullScreenView::layoutSize() const
     return resolution.isEmpty() ? screenArea().size() : resolution;
 }
 
-qreal FullScreenView::scaleFactor() const
+qreal FullScreenView::fittedScale() const
 {
     const QSize layout = layoutSize();
     if (layout.isEmpty())
         return 1.0;
     return std::min(qreal(width()) / layout.width(), qreal(height()) / layout.height());
+}
+
+qreal FullScreenView::scaleFactor() const
+{
+    const qreal fitted = fittedScale();
+    const int whole = WholeScale(fitted);
+    return whole > 0 ? whole : fitted;
 }
 
 void FullScreenView::resizeEvent(QResizeEvent* event)
@@ -123,12 +128,43 @@ void FullScreenView::resizeEvent(QResizeEvent* event)
     fitContent();
 }
 
-// Only the bars beside the content are the view's own to paint.
-void FullScreenView::drawBackground(QPainter* painter, const QRectF& exposed)
+// The view's own painting runs as usual, so that it keeps track of what changed,
+// but it draws neither a background nor its items: drawForeground puts the scaled
+// picture over every pixel it paints.
+void FullScreenView::paintEvent(QPaintEvent* event)
 {
-    const QRegion bars = QRegion(exposed.toAlignedRect()) - QRegion(sceneRect().toRect());
-    for (const QRect& bar : bars)
-        painter->fillRect(bar, backgroundBrush());
+    painting_ = event->rect() & viewport()->rect();
+    QGraphicsView::paintEvent(event);
+}
+
+void FullScreenView::drawBackground(QPainter*, const QRectF&) {}
+
+void FullScreenView::drawItems(QPainter*, int, QGraphicsItem*[], const QStyleOptionGraphicsItem[]) {}
+
+// The content is drawn at its own size, as a screen at a low resolution shows it
+// (text keeps its emboldened bold faces, pictures their whole pixels), then scaled
+// to the screen: only what changed, with the one source pixel around it that its
+// blended edges reach.
+void FullScreenView::drawForeground(QPainter* painter, const QRectF&)
+{
+    const QRect area = painting_;
+    if (area.isEmpty() || !scene())
+        return;
+    if (contentPicture_.size() != layoutSize() || screenPicture_.size() != viewport()->size())
+        fitContent();
+    const QRect source = scaler_.sourceArea(area);
+    if (!source.isEmpty()) {
+        QPainter content(&contentPicture_);
+        content.setClipRect(source);
+        scene()->render(&content, QRectF(source), QRectF(source), Qt::IgnoreAspectRatio);
+    }
+    scaler_.scale(contentPicture_, screenPicture_, area);
+    painter->save();
+    painter->resetTransform();
+    painter->setClipping(false);
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(area, screenPicture_, area);
+    painter->restore();
 }
 
 void FullScreenView::closeEvent(QCloseEvent* event)
@@ -188,18 +224,27 @@ void FullScreenView::giveKeyboardBackToContent()
 // is scaled into the middle of the screen.
 void FullScreenView::fitContent()
 {
-    const QRectF layout(QPointF(0, 0), QSizeF(layoutSize()));
+    const QSize layoutPixels = layoutSize();
+    const QRectF layout(QPointF(0, 0), QSizeF(layoutPixels));
     scene()->setSceneRect(layout);
     if (proxy_) {
         proxy_->setGeometry(layout);
-        // The content is drawn at its own size and the picture scaled, as a screen
-        // at a low resolution shows it: text keeps its emboldened bold faces and
-        // pixels stay whole, instead of every glyph and picture drawn transformed.
-        proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache, layout.size().toSize());
+        // paintEvent draws the content into a picture of its own: a cache would be
+        // a second copy of it.
+        proxy_->setCacheMode(QGraphicsItem::NoCache);
     }
     const qreal scale = scaleFactor();
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(layout.center());
+    if (contentPicture_.size() != layoutPixels) {
+        contentPicture_ = QImage(layoutPixels, QImage::Format_RGB32);
+        contentPicture_.fill(Qt::black);
+    }
+    const QSize screenPixels = viewport()->size();
+    if (screenPicture_.size() != screenPixels)
+        screenPicture_ = QImage(screenPixels, QImage::Format_RGB32);
+    scaler_.setGeometry(layoutPixels, screenPixels, scale, viewportTransform().map(QPointF(0, 0)));
+    viewport()->update();
 }
 
 bool FullScreenView::opensFromContent(const QWidget& window) const

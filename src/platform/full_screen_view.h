@@ -4,8 +4,11 @@
 
 #include <QEvent>
 #include <QGraphicsView>
+#include <QImage>
 #include <QPointer>
 #include <QSize>
+
+#include "platform/sharp_scale.h"
 
 class QGraphicsProxyWidget;
 
@@ -30,10 +33,12 @@ private:
     QSize size_;
 };
 
-/// A borderless window over the whole screen that shows one widget as a maximised
-/// window at the shared resolution: the widget is laid out at the resolution's size
-/// and scaled to fill the screen with its aspect kept (black bars where the aspects
-/// differ) and with sharp pixels. Without a resolution the widget covers the screen
+/// A full-screen window that shows one widget as a maximised window at the shared
+/// resolution: the widget is laid out at the resolution's size and scaled to fill
+/// the screen with its aspect kept (black bars where the aspects differ), every
+/// pixel of it as wide and as high as every other: at a whole multiple where one
+/// fills most of the screen, otherwise at the fitted scale with only the pixels'
+/// shared edges blended. Without a resolution the widget covers the screen
 /// unscaled. Clicks, keys and popups reach the widget at their scaled positions.
 class FullScreenView : public QGraphicsView {
     Q_OBJECT
@@ -50,11 +55,17 @@ public:
     QSize layoutSize() const;
     /// Screen pixels per content pixel.
     qreal scaleFactor() const;
+    /// Screen pixels per content pixel that would fill the screen with the aspect kept.
+    qreal fittedScale() const;
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& exposed) override;
+    void drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                   const QStyleOptionGraphicsItem options[]) override;
+    void drawForeground(QPainter* painter, const QRectF& exposed) override;
     /// A close request on the view is one on the content: the content may refuse it.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +82,12 @@ private:
 
     QWidget& content_;
     QPointer<QGraphicsProxyWidget> proxy_;
+    // The content drawn at its own size, and the screen's picture scaled from it.
+    QImage contentPicture_;
+    QImage screenPicture_;
+    SharpScaler scaler_;
+    // The viewport's area being painted.
+    QRect painting_;
 };
 
 }  // namespace vx

@@ -68,12 +68,8 @@ void PictureBox::Refresh()
                              : kLongestGapUs);
     sinceRefresh_.start();
 
-    const QScreen* shown = screen();
-    const double hz = shown ? std::max(1.0, shown->refreshRate()) : 60.0;
-    const qint64 periodMs = std::max<qint64>(1, static_cast<qint64>(1000.0 / hz));
-    // Should no call follow, the last picture is shown once the calls have stopped
-    // for two screen periods.
-    const int showLastAfterMs = static_cast<int>(2 * periodMs);
+    const qint64 periodMs = screenPeriodMs();
+    const int showLastAfterMs = this->showLastAfterMs();
     if (!isVisible()) {
         bandTop_ = -1;
         throttle_.start(showLastAfterMs);
@@ -100,6 +96,20 @@ void PictureBox::Refresh()
     // Refresh shows it. Should none come (the game stopped or waits), the timer
     // shows the last picture once the loop has gone quiet.
     throttle_.start(showLastAfterMs);
+}
+
+qint64 PictureBox::screenPeriodMs() const
+{
+    const QScreen* shown = screen();
+    const double hz = shown ? std::max(1.0, shown->refreshRate()) : 60.0;
+    return std::max<qint64>(1, static_cast<qint64>(1000.0 / hz));
+}
+
+// Should no call follow, the last picture is shown once the calls have stopped for
+// two screen periods.
+int PictureBox::showLastAfterMs() const
+{
+    return static_cast<int>(2 * screenPeriodMs());
 }
 
 // The rows one call may show: all of them when the whole picture fits the share of
@@ -139,6 +149,9 @@ void PictureBox::startPresent()
     std::memcpy(shown_.bits(), image.constBits(), static_cast<size_t>(image.sizeInBytes()));
     bandTop_ = 0;
     presentBand();
+    // Should this be the last call, the rest of the picture is shown whole once the
+    // calls have stopped.
+    throttle_.start(showLastAfterMs());
 }
 
 // Shows the next band of the picture being shown, top to bottom.

@@ -53,6 +53,8 @@ private:
     void startPresent();
     void presentBand();
     int rowsPerCall() const;
+    qint64 screenPeriodMs() const;
+    int showLastAfterMs() const;
 
     Surface surface_;
     bool border_ = false;

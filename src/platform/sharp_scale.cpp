@@ -1,0 +1,157 @@
+#include "platform/sharp_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace vx {
+
+int WholeScale(double fitted)
+{
+    const int whole = static_cast<int>(std::floor(fitted + 1e-9));
+    if (whole < 1)
+        return 0;
+    return whole >= fitted * kWholeShare - 1e-9 ? whole : 0;
+}
+
+namespace {
+
+constexpr quint32 kBlack = 0xFF000000u;
+
+// Two pixels mixed with the second's weight out of 256, rounded, red and blue in
+// one multiplication and green in another.
+inline quint32 Mix(quint32 a, quint32 b, quint32 weight)
+{
+    const quint32 keep = 256 - weight;
+    const quint32 redBlue =
+        (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
+    const quint32 green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x8000u) >> 8) & 0x00FF00u;
+    return kBlack | redBlue | green;
+}
+
+}  // namespace
+
+// Target pixel t covers the source from (t - origin) / scale to (t + 1 - origin) /
+// scale: at a scale of 1 or more that is one source pixel, or two when an edge
+// between them crosses it, each then taking the share of the target pixel it covers.
+std::vector<SharpScaler::Tap> SharpScaler::taps(int sourceLength, int targetLength, double scale,
+                                                double origin)
+{
+    std::vector<Tap> result(static_cast<size_t>(std::max(0, targetLength)));
+    if (sourceLength <= 0 || scale <= 0)
+        return result;
+    constexpr double kEdge = 1e-9;
+    for (int t = 0; t < targetLength; ++t) {
+        const double from = (t - origin) / scale;
+        const double to = (t + 1 - origin) / scale;
+        if (to <= kEdge || from >= sourceLength - kEdge)
+            continue;
+        Tap& tap = result[static_cast<size_t>(t)];
+        tap.first = std::clamp(static_cast<int>(std::floor(from + kEdge)), 0, sourceLength - 1);
+        tap.second = std::clamp(static_cast<int>(std::floor(to - kEdge)), 0, sourceLength - 1);
+        if (tap.second != tap.first) {
+            // The edge's place in the target pixel; what lies after it is the second's.
+            const double edge = origin + scale * tap.second;
+            tap.weight = std::clamp(static_cast<int>(std::lround((t + 1 - edge) * 256)), 0, 256);
+        }
+        if (tap.weight == 0)
+            tap.second = tap.first;
+        else if (tap.weight == 256)
+            tap.first = tap.second, tap.weight = 0;
+    }
+    return result;
+}
+
+void SharpScaler::setGeometry(QSize source, QSize target, double scale, QPointF origin)
+{
+    source_ = source;
+    target_ = target;
+    columns_ = taps(source.width(), target.width(), scale, origin.x());
+    rows_ = taps(source.height(), target.height(), scale, origin.y());
+    for (auto& row : across_)
+        row.assign(static_cast<size_t>(std::max(0, target.width())), kBlack);
+    acrossRow_[0] = acrossRow_[1] = -1;
+}
+
+QRect SharpScaler::sourceArea(const QRect& area) const
+{
+    const QRect clipped = area & QRect(QPoint(0, 0), target_);
+    int left = source_.width(), right = -1, top = source_.height(), bottom = -1;
+    for (int x = clipped.left(); x <= clipped.right(); ++x) {
+        const Tap& tap = columns_[static_cast<size_t>(x)];
+        if (tap.first >= 0) {
+            left = std::min(left, tap.first);
+            right = std::max(right, tap.second);
+        }
+    }
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        const Tap& tap = rows_[static_cast<size_t>(y)];
+        if (tap.first >= 0) {
+            top = std::min(top, tap.first);
+            bottom = std::max(bottom, tap.second);
+        }
+    }
+    if (right < left || bottom < top)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void SharpScaler::scaleRow(const QImage& source, int row, int left, int right, quint32* out) const
+{
+    const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(row));
+    for (int x = left; x < right; ++x) {
+        const Tap& tap = columns_[static_cast<size_t>(x)];
+        if (tap.first < 0)
+            out[x] = kBlack;
+        else if (tap.weight == 0)
+            out[x] = in[tap.first] | kBlack;
+        else
+            out[x] = Mix(in[tap.first], in[tap.second], static_cast<quint32>(tap.weight));
+    }
+}
+
+void SharpScaler::scale(const QImage& source, QImage& target, const QRect& area) const
+{
+    if (source.size() != source_ || target.size() != target_ || source.depth() != 32 ||
+        target.depth() != 32)
+        return;
+    const QRect clipped = area & QRect(QPoint(0, 0), target_);
+    if (clipped.isEmpty())
+        return;
+    const int left = clipped.left();
+    const int right = clipped.right() + 1;
+    const size_t bytes = static_cast<size_t>(right - left) * sizeof(quint32);
+    // The scaled-across rows are only good for the columns they were made for.
+    acrossRow_[0] = acrossRow_[1] = -1;
+    auto across = [&](int row) -> const quint32* {
+        for (int i = 0; i < 2; ++i) {
+            if (acrossRow_[i] == row)
+                return across_[i].data();
+        }
+        // The older of the two makes way: the target's rows walk the source downwards.
+        const int slot = acrossRow_[0] < acrossRow_[1] ? 0 : 1;
+        scaleRow(source, row, left, right, across_[slot].data());
+        acrossRow_[slot] = row;
+        return across_[slot].data();
+    };
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* out = reinterpret_cast<quint32*>(target.scanLine(y));
+        const Tap& tap = rows_[static_cast<size_t>(y)];
+        if (tap.first < 0) {
+            std::fill(out + left, out + right, kBlack);
+            continue;
+        }
+        const quint32* first = across(tap.first);
+        if (tap.weight == 0) {
+            std::memcpy(out + left, first + left, bytes);
+            continue;
+        }
+        const quint32* second = across(tap.second);
+        // Both rows stay in the two slots: a row's taps never reach past the next row.
+        const auto weight = static_cast<quint32>(tap.weight);
+        for (int x = left; x < right; ++x)
+            out[x] = Mix(first[x], second[x], weight);
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,125 @@
+// Scaling pictures so that every pixel covers the same share of the screen.
+
+#include <QtTest>
+
+#include "platform/sharp_scale.h"
+
+using namespace vx;
+
+namespace {
+
+// A row of pixels alternately white and black: every pixel's share of a scaled row
+// can be read off the brightness each target pixel takes from it.
+QImage Stripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, (x + y) % 2 ? 0xFF000000u : 0xFFFFFFFFu);
+    }
+    return image;
+}
+
+}  // namespace
+
+class TestSharpScale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeMultiplesAreUsedWhereTheyFillMostOfTheScreen_data()
+    {
+        QTest::addColumn<double>("fitted");
+        QTest::addColumn<int>("whole");
+        QTest::newRow("640 x 480 on 1440 x 1080") << 2.25 << 2;
+        QTest::newRow("exactly twice") << 2.0 << 2;
+        QTest::newRow("800 x 600 on 1280 x 1024") << 1.6 << 0;
+        QTest::newRow("800 x 600 on 1920 x 1080") << 1.8 << 0;
+        QTest::newRow("768 high on 2560 x 1600 (3.33)") << 1600.0 / 480 << 3;
+        QTest::newRow("unscaled") << 1.0 << 1;
+        QTest::newRow("smaller than the screen") << 0.9 << 0;
+    }
+    void wholeMultiplesAreUsedWhereTheyFillMostOfTheScreen()
+    {
+        QFETCH(double, fitted);
+        QFETCH(int, whole);
+        QCOMPARE(WholeScale(fitted), whole);
+    }
+
+    void everySourcePixelCoversTheSameWidth_data()
+    {
+        QTest::addColumn<int>("sourceWidth");
+        QTest::addColumn<int>("targetWidth");
+        QTest::newRow("1.6") << 800 << 1280;
+        QTest::newRow("1.8") << 800 << 1440;
+        QTest::newRow("3.33") << 768 << 2560;
+        QTest::newRow("2.25") << 640 << 1440;
+        QTest::newRow("1.2") << 800 << 960;
+    }
+    // A source pixel's width on the screen is its pure target pixels plus its share
+    // of the blended ones. With nearest-neighbour scaling at 1.6 the widths
+    // alternate 1 and 2; here each is the scale within one blended pixel.
+    void everySourcePixelCoversTheSameWidth()
+    {
+        QFETCH(int, sourceWidth);
+        QFETCH(int, targetWidth);
+        const double scale = double(targetWidth) / sourceWidth;
+        const QImage source = Stripes(sourceWidth, 1);
+        SharpScaler scaler;
+        scaler.setGeometry(source.size(), QSize(targetWidth, 1), scale, QPointF(0, 0));
+        QImage target(targetWidth, 1, QImage::Format_RGB32);
+        target.fill(Qt::red);
+        scaler.scale(source, target, target.rect());
+
+        std::vector<double> width(size_t(sourceWidth), 0.0);
+        for (int t = 0; t < targetWidth; ++t) {
+            const double centre = (t + 0.5) / scale;
+            const int pixel = std::min(int(centre), sourceWidth - 1);
+            const double white = qRed(target.pixel(t, 0)) / 255.0;
+            QCOMPARE(qGreen(target.pixel(t, 0)), qRed(target.pixel(t, 0)));
+            // Only the pixel under the centre and one neighbour meet in a target pixel.
+            const int neighbour = centre - pixel < 0.5 ? std::max(0, pixel - 1)
+                                                       : std::min(sourceWidth - 1, pixel + 1);
+            const double own = pixel % 2 ? 1.0 - white : white;
+            width[size_t(pixel)] += own;
+            if (neighbour != pixel)
+                width[size_t(neighbour)] += 1.0 - own;
+        }
+        for (int x = 1; x + 1 < sourceWidth; ++x) {
+            // The blends' weights and colours are rounded to 1/256 each.
+            if (std::abs(width[size_t(x)] - scale) > 1.0 / 64)
+                QFAIL(qPrintable(QStringLiteral("pixel %1 is %2 wide at scale %3")
+                                     .arg(x).arg(width[size_t(x)]).arg(scale)));
+        }
+    }
+
+    void aWholeMultipleIsCopiedWithoutBlending()
+    {
+        const QImage source = Stripes(4, 3);
+        SharpScaler scaler;
+        scaler.setGeometry(source.size(), QSize(8, 6), 2.0, QPointF(0, 0));
+        QImage target(8, 6, QImage::Format_RGB32);
+        scaler.scale(source, target, target.rect());
+        QCOMPARE(target, source.scaled(8, 6));
+    }
+
+    void theBarsBesideThePictureAreBlackAndOnlyTheAreaAskedForIsWritten()
+    {
+        const QImage source = Stripes(10, 10);
+        SharpScaler scaler;
+        // 10 x 10 at 1.5 is 15 x 15, centred on 25 x 15.
+        scaler.setGeometry(source.size(), QSize(25, 15), 1.5, QPointF(5, 0));
+        QImage target(25, 15, QImage::Format_RGB32);
+        target.fill(Qt::red);
+        scaler.scale(source, target, QRect(0, 0, 25, 7));
+        QCOMPARE(target.pixel(0, 0), 0xFF000000u);
+        QCOMPARE(target.pixel(4, 6), 0xFF000000u);
+        QCOMPARE(target.pixel(20, 6), 0xFF000000u);
+        QCOMPARE(target.pixel(5, 0), 0xFFFFFFFFu);
+        QCOMPARE(target.pixel(12, 7), QColor(Qt::red).rgb());
+        QCOMPARE(scaler.sourceArea(QRect(0, 0, 5, 15)), QRect());
+        QCOMPARE(scaler.sourceArea(QRect(5, 0, 2, 2)), QRect(0, 0, 2, 2));
+    }
+};
+
+QTEST_MAIN(TestSharpScale)
+#include "test_sharp_scale.moc"
