@@ -92,6 +92,9 @@ int main(int argc, char* argv[])
     heldMessages().clear();
     QApplication::setOrganizationName(QStringLiteral("VexlorPack"));
     QApplication::setApplicationName(QStringLiteral("VexlorPack"));
+    // Every window names the menu entry it belongs to (the Wayland app id), so the
+    // desktop shows it under the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEXLOR_APP_ID));
     // One sound device for the program's life, open before any clip can play.
     vx::SdlAudioOutput audio;
     vx::SetSharedAudioOutput(&audio);

@@ -161,7 +161,7 @@ private slots:
         Rig rig;
         QCOMPARE(rig.game->windowTitle(), QStringLiteral("Bounzel"));
         QCOMPARE(rig.game->palette().color(QPalette::Window), QColor(0, 192, 192));
-        QCOMPARE(rig.game->frameGeometry().size(), QSize(677, 460));
+        QCOMPARE(rig.game->size(), QSize(677, 460));
         QVERIFY(rig.game->Picture1->hasBorder());
         QCOMPARE(rig.game->Cash2->palette().color(QPalette::WindowText), QColor(64, 0, 0));
         QVERIFY(rig.game->Cash2->font().bold());

@@ -116,14 +116,16 @@ private slots:
                  rig.home->icon().pixmap(32).toImage());
     }
 
-    void windowedLoadKeepsTheDesignedOuterSizeAndLeavesTheDisplayAlone()
+    void windowedLoadGivesTheDesignedClientAreaAndLeavesTheDisplayAlone()
     {
         KitRig rig(false);
         QVERIFY(!rig.game->DisplayChanged);
         QVERIFY(rig.display->changes.isEmpty());
         QVERIFY(!rig.game->fullScreenView());
         QVERIFY(QTest::qWaitForWindowExposed(rig.game));
-        QCOMPARE(rig.game->frameGeometry().size(), QSize(677, 460));
+        QCOMPARE(rig.game->size(), QSize(677, 460));
+        QCOMPARE(rig.game->minimumSize(), rig.game->maximumSize());
+        QVERIFY(!(rig.game->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(rig.game->close());
         QCOMPARE(rig.restores(), 0);
     }

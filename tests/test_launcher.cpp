@@ -132,6 +132,7 @@ private slots:
     void backdropAIsCloudsWithTheBanner();
     void backdropBIsBlueTilesWithTheBannerOverClouds();
     void playWithoutARegisteredGameDoesNothing();
+    void aLetterChoosesAPlayItemWhileTheMenuIsOpen();
     void playCreatesAGameOnceAndShowsItAgainWithoutReloading();
     void homePageOpensTheShippedPageInTheBrowser();
     void closingReleasesTheStopwatchAndEndsTheProgram();
@@ -167,7 +168,8 @@ void TestLauncher::windowHasItsCaptionSizeAndMenus()
     QCOMPARE(optionItems.last(), form.SoundItem());
     QVERIFY(form.SoundItem()->isCheckable());
     for (int i = 0; i < Form1::kGames; ++i) {
-        QCOMPARE(form.cp(i)->text(), play[i]);
+        // The first letter is underlined: it chooses the item while the menu is open.
+        QCOMPARE(form.cp(i)->text(), QLatin1Char('&') + play[i]);
         QCOMPARE(form.fsc(i)->text(), options[i]);
         QVERIFY(form.fsc(i)->isCheckable());
     }
@@ -312,6 +314,21 @@ void TestLauncher::playWithoutARegisteredGameDoesNothing()
     for (const GameIndex game : kAllGames)
         QVERIFY(!form.Game(game));
     QCOMPARE(launcher.ends, 0);
+}
+
+void TestLauncher::aLetterChoosesAPlayItemWhileTheMenuIsOpen()
+{
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    QSignalSpy chosen(form.cp(3), &QAction::triggered);
+    QSignalSpy other(form.cp(4), &QAction::triggered);
+    QMenu* play = form.menuBar()->actions().at(0)->menu();
+    play->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(play));
+    QTest::keyClick(play, Qt::Key_T);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(other.size(), 0);
+    QVERIFY(!play->isVisible());
 }
 
 void TestLauncher::playCreatesAGameOnceAndShowsItAgainWithoutReloading()

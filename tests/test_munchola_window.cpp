@@ -153,7 +153,7 @@ private slots:
         Rig rig;
         Form2& g = *rig.game;
         QCOMPARE(g.windowTitle(), QStringLiteral("Munchola"));
-        QCOMPARE(g.frameGeometry().size(), QSize(640, 480));
+        QCOMPARE(g.size(), QSize(640, 480));
         QCOMPARE(g.windowIcon().cacheKey(), rig.home->windowIcon().cacheKey());
         QCOMPARE(g.Skill->count(), 3);
         QCOMPARE(g.Skill->itemText(0), QStringLiteral("Easy"));

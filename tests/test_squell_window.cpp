@@ -109,7 +109,7 @@ private slots:
     {
         Rig rig;
         QCOMPARE(rig.game->windowTitle(), QStringLiteral("Squell"));
-        QCOMPARE(rig.game->frameGeometry().size(), QSize(677, 460));
+        QCOMPARE(rig.game->size(), QSize(677, 460));
         QVERIFY(waiting(*rig.game));
         QVERIFY(rig.game->Picture5->isHidden());
         QCOMPARE(rig.game->Cash2->text(), QStringLiteral("0"));

@@ -30,8 +30,8 @@ namespace vx {
 namespace {
 
 const char* const kPlayItems[Form1::kGames] = {
-    "Munchola - very fast food", "Carrovan - car driving", "Bounzel - ball game",
-    "Tallimo - collect digits and letters", "Squell - catch the squares"};
+    "&Munchola - very fast food", "&Carrovan - car driving", "&Bounzel - ball game",
+    "&Tallimo - collect digits and letters", "&Squell - catch the squares"};
 const char* const kOptionItems[Form1::kGames] = {
     "Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
     "Full Screen - Tallimo", "Full Screen - Squell"};

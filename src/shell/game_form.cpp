@@ -1,9 +1,12 @@
 #include "shell/game_form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <algorithm>
 
 #include "platform/full_screen_view.h"
 #include "platform/keys.h"
@@ -18,6 +21,11 @@ GameForm::GameForm(Form1& launcher, GameTraits traits)
     : QWidget(nullptr), launcher_(launcher), traits_(std::move(traits))
 {
     setFocusPolicy(Qt::StrongFocus);
+    // A fixed single border: the window can be moved, minimised and closed, never
+    // maximised or sized.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(traits_.designedSize);
     qApp->installEventFilter(this);
 }
@@ -32,6 +40,7 @@ void GameForm::ShowWindow()
 {
     if (!loaded_) {
         loaded_ = true;
+        ReleaseHeldKeys();
         Load();
     }
     present();
@@ -39,7 +48,6 @@ void GameForm::ShowWindow()
 
 void GameForm::SetFullScreen(bool on)
 {
-    windowed_ = !on;
     if (on == (fullScreenView_ != nullptr))
         return;
     const bool wasVisible = isVisible();
@@ -80,7 +88,6 @@ void GameForm::ApplyWindowStyle()
     SetFullScreen(FullScreenChosen());
     // Set again so that the new border takes effect at once.
     setWindowTitle(windowTitle());
-    keepDesignedSize();
 }
 
 void GameForm::SwitchDisplayMode()
@@ -110,6 +117,19 @@ void GameForm::UseLoop(TimerLoop& loop)
 void GameForm::UseLoop(ClickLoop& loop)
 {
     clickLoop_ = &loop;
+}
+
+void GameForm::SetKeyboardButtons(const KeyboardButtons& buttons)
+{
+    buttons_ = buttons;
+}
+
+void GameForm::ReleaseHeldKeys()
+{
+    // Taken first: a key-up handler may pump, and a key may arrive in that pump.
+    const std::vector<int16_t> held = std::exchange(heldKeys_, {});
+    for (const int16_t code : held)
+        Guarded([&] { GameKeyUp(code); });
 }
 
 int GameForm::LoopDepth() const
@@ -160,42 +180,116 @@ void GameForm::closeEvent(QCloseEvent* event)
     emit unloaded();
 }
 
-bool GameForm::event(QEvent* event)
+// The window stops hearing keys when it loses the keyboard to another window
+// (the view in front of a full-screen form is that form's window) or hides.
+bool GameForm::leavesKeyboard(const QObject* watched, QEvent::Type type) const
 {
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
-        keepDesignedSize();
-    return handled;
-}
-
-// A bordered window keeps its designed outer size: the client area is what the frame leaves.
-void GameForm::keepDesignedSize()
-{
-    if (!windowed_ || !isWindow())
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client = traits_.designedSize - frame;
-    if (client != size() && client.width() > 0 && client.height() > 0)
-        setFixedSize(client);
+    if (type == QEvent::Hide)
+        return watched == this;
+    if (type != QEvent::WindowDeactivate)
+        return false;
+    return watched == this || (fullScreenView_ && watched == fullScreenView_.get());
 }
 
 bool GameForm::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        if (!heldKeys_.empty() && leavesKeyboard(watched, type))
+            ReleaseHeldKeys();
         return false;
+    }
     // A key goes first to the window's focus widget (or the window), then up
     // through its parents while unhandled; only that first delivery counts. A
     // scaling view in front of a full-screen window is another window and is left out.
     QWidget* first = focusWidget() ? focusWidget() : this;
     if (watched != first || first->window() != this || !isVisible())
         return false;
-    const int16_t code = KeyCodeFromEvent(*static_cast<QKeyEvent*>(event));
-    if (type == QEvent::KeyPress)
-        GameKeyDown(code);
-    else if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        GameKeyUp(code);
+    auto& key = *static_cast<QKeyEvent*>(event);
+    if (shortcut(key))
+        return true;
+    keyEvent(key);
     return false;
+}
+
+void GameForm::keyEvent(QKeyEvent& event)
+{
+    const int16_t code = KeyCodeFromEvent(event);
+    if (event.type() == QEvent::KeyPress) {
+        if (code != 0 && std::find(heldKeys_.begin(), heldKeys_.end(), code) == heldKeys_.end())
+            heldKeys_.push_back(code);
+        GameKeyDown(code);
+        return;
+    }
+    if (event.isAutoRepeat())
+        return;
+    heldKeys_.erase(std::remove(heldKeys_.begin(), heldKeys_.end(), code), heldKeys_.end());
+    GameKeyUp(code);
+}
+
+namespace {
+
+bool Pressable(const QAbstractButton* button)
+{
+    return button && button->isVisible() && button->isEnabled();
+}
+
+// Pressed after the key's own event is over, as a click would come: "Continue"
+// runs the game's loop inside its handler.
+void Press(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(
+        button,
+        [guard = QPointer<QAbstractButton>(button)] {
+            if (guard && Pressable(guard))
+                guard->click();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+// The desktop's keys for the window's buttons. They are taken here and never reach
+// the game's key handlers; every other key, Q with Ctrl held among them when it
+// closes nothing, goes on as before.
+bool GameForm::shortcut(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+    QAbstractButton* target = nullptr;
+    bool closes = false;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (mods == Qt::NoModifier)
+            target = buttons_.continueButton;
+        break;
+    case Qt::Key_N:
+        if (mods == Qt::ControlModifier)
+            target = buttons_.newGame;
+        break;
+    case Qt::Key_F1:
+        if (mods == Qt::NoModifier)
+            target = buttons_.help;
+        break;
+    case Qt::Key_W:
+    case Qt::Key_Q:
+        closes = mods == Qt::ControlModifier;
+        break;
+    default:
+        break;
+    }
+    if (closes) {
+        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
+            QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        return true;
+    }
+    if (!Pressable(target))
+        return false;
+    if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
+        Press(target);
+    return true;
 }
 
 }  // namespace vx

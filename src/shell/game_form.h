@@ -4,6 +4,7 @@
 // (full screen and the display mode, the designed size, the icon, the clock seed,
 // the clips stopped on closing, and closing while a loop runs).
 
+#include <QEvent>
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "shell/game_index.h"
+
+class QAbstractButton;
+class QKeyEvent;
 
 namespace vx {
 
@@ -22,7 +26,7 @@ class TimerLoop;
 /// What a game tells the kit about itself.
 struct GameTraits {
     GameIndex index = GameIndex::Munchola;
-    /// Outer size of the window with its border, kept while windowed.
+    /// Size of the window's client area while windowed; the desktop's frame goes around it.
     QSize designedSize{640, 480};
     /// The display mode asked for when the game opens full screen (16 bits, at most 120 Hz).
     QSize displayMode{640, 480};
@@ -67,6 +71,13 @@ public:
     /// The game's own invariants that do not hold now, in words; empty when all hold.
     virtual QStringList BrokenInvariants() const { return {}; }
 
+    /// Lets go of every key the window saw go down and not come up, through the
+    /// game's key-up handler: the window hears no key-up while another window
+    /// has the keyboard, so a key held then would stay held for ever.
+    void ReleaseHeldKeys();
+    /// The key codes the window saw go down and not come up, oldest first.
+    const std::vector<int16_t>& heldKeys() const { return heldKeys_; }
+
 signals:
     /// The window was closed and unloaded; its next showing loads it again.
     void unloaded();
@@ -99,21 +110,34 @@ protected:
     void UseLoop(TimerLoop& loop);
     void UseLoop(ClickLoop& loop);
 
+    /// The buttons the keyboard presses beside the game's own keys, each only while
+    /// it is visible and enabled: Enter or Space "Continue", Ctrl+N "New Game", F1
+    /// "Help". Ctrl+W and Ctrl+Q close the window as its close box does. A game
+    /// without one of the buttons leaves it null.
+    struct KeyboardButtons {
+        QAbstractButton* continueButton = nullptr;
+        QAbstractButton* newGame = nullptr;
+        QAbstractButton* help = nullptr;
+    };
+    void SetKeyboardButtons(const KeyboardButtons& buttons);
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void present();
-    void keepDesignedSize();
+    void keyEvent(QKeyEvent& event);
+    bool shortcut(const QKeyEvent& event);
+    bool leavesKeyboard(const QObject* watched, QEvent::Type type) const;
 
     Form1& launcher_;
     GameTraits traits_;
     bool loaded_ = false;
-    bool windowed_ = true;
     std::unique_ptr<FullScreenView> fullScreenView_;
     std::vector<TimerLoop*> timerLoops_;
     ClickLoop* clickLoop_ = nullptr;
+    KeyboardButtons buttons_;
+    std::vector<int16_t> heldKeys_;
 };
 
 }  // namespace vx

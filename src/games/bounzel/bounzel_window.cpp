@@ -113,6 +113,7 @@ void Form4::buildSide()
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     connect(pomc, &QPushButton::clicked, this, [this] { HelpClick(); });
+    SetKeyboardButtons({Command1, Command3, pomc});
 
     for (int i = 0; i <= 2; ++i) {
         for (auto [row, y] : {std::pair{&lopte, 304}, {&lopte2, 336}}) {

@@ -178,6 +178,7 @@ void Form3::buildMenuPanel()
                           QColor(0xC0, 0xFF, 0xC0), kComic975);
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
+    SetKeyboardButtons({nullptr, Command3, nullptr});
 
     tekst = MakeLabel(Picture2, QRect(8, 85, 345, 97), {}, kBlue,
                       {QStringLiteral("Comic Sans MS"), 8.25, false}, true);

@@ -93,6 +93,7 @@ void Form2::buildControls()
     // Made last, so it lies on top of the board.
     Command1 = MakeButton(this, QRect(200, 200, 81, 25), QStringLiteral("Continue"), kButtonFace);
     connect(Command1, &QPushButton::clicked, this, [this] { ContinueClick(); });
+    SetKeyboardButtons({Command1, Command3, nullptr});
 }
 
 void Form2::Load()

@@ -1,0 +1,250 @@
+// Every game's window and the keyboard: no key stays held once the window has lost
+// the keyboard, and the desktop's keys press the window's buttons.
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "games/bounzel/bounzel_window.h"
+#include "games/carrovan/carrovan_window.h"
+#include "games/munchola/munchola_window.h"
+#include "games/squell/squell_window.h"
+#include "games/tallimo/tallimo_window.h"
+#include "support/game_rig.h"
+
+using namespace vx;
+
+Q_DECLARE_METATYPE(vx::GameIndex)
+
+namespace {
+
+// The held-key state each game's rules read, as one number: zero when nothing is held.
+int GameHeldKeys(GameIndex game, GameForm& window)
+{
+    switch (game) {
+    case GameIndex::Munchola: {
+        const auto& st = static_cast<Form2&>(window).state();
+        return st.KeysH | st.KeysV << 2;
+    }
+    case GameIndex::Carrovan:
+        return static_cast<Form3&>(window).state().HeldKeys;
+    case GameIndex::Bounzel: {
+        const auto& st = static_cast<Form4&>(window).state();
+        return st.KeysX | st.KeysY << 2;
+    }
+    case GameIndex::Squell: {
+        const auto& st = static_cast<Form6&>(window).state();
+        return st.KeysH | st.KeysV << 2;
+    }
+    case GameIndex::Tallimo:
+        // Each press moves the ship a step; nothing is held between presses.
+        return 0;
+    }
+    return -1;
+}
+
+void Activate(QWidget& window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Where the desktop sends a window's keys: its focus widget, or the window itself.
+QWidget* KeyTarget(GameForm& window)
+{
+    return window.focusWidget() ? window.focusWidget() : &window;
+}
+
+QPushButton* ButtonCalled(QWidget& window, const QString& caption)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestGameKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aKeyHeldWhileTheWindowLosesTheKeyboardIsLetGo_data();
+    void aKeyHeldWhileTheWindowLosesTheKeyboardIsLetGo();
+    void aKeyHeldWhenTheWindowClosesIsLetGoBeforeItsNextLoad_data();
+    void aKeyHeldWhenTheWindowClosesIsLetGoBeforeItsNextLoad();
+    void desktopKeysPressTheVisibleButtons_data();
+    void desktopKeysPressTheVisibleButtons();
+    void desktopKeysCloseTheWindowAndNeverReachTheGame_data();
+    void desktopKeysCloseTheWindowAndNeverReachTheGame();
+    void enterWithoutAVisibleContinueIsAnOrdinaryKey();
+
+private:
+    static void everyGame();
+};
+
+void TestGameKeyboard::everyGame()
+{
+    QTest::addColumn<GameIndex>("game");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("key");
+    const std::pair<GameIndex, Qt::Key> games[] = {
+        {GameIndex::Munchola, Qt::Key_Up}, {GameIndex::Carrovan, Qt::Key_K},
+        {GameIndex::Bounzel, Qt::Key_Left}, {GameIndex::Tallimo, Qt::Key_Left},
+        {GameIndex::Squell, Qt::Key_L}};
+    for (const auto& [game, key] : games) {
+        for (const bool fullScreen : {false, true}) {
+            QTest::addRow("%s %s", GameName(game), fullScreen ? "full screen" : "windowed")
+                << game << fullScreen << int(key);
+        }
+    }
+}
+
+void TestGameKeyboard::aKeyHeldWhileTheWindowLosesTheKeyboardIsLetGo_data()
+{
+    everyGame();
+}
+
+// Held down in the game, let go while the launcher has the keyboard: the game never
+// hears that key-up, so it must have let the key go when the keyboard left.
+void TestGameKeyboard::aKeyHeldWhileTheWindowLosesTheKeyboardIsLetGo()
+{
+    QFETCH(GameIndex, game);
+    QFETCH(bool, fullScreen);
+    QFETCH(int, key);
+    test::GameRig rig(game, fullScreen);
+    rig.home->show();
+    QWidget& front = rig.window->fullScreenView() ? static_cast<QWidget&>(*rig.window->fullScreenView())
+                                                  : static_cast<QWidget&>(*rig.window);
+    Activate(front);
+    // The car steers only once the menu is away; its drive is not started here.
+    if (game == GameIndex::Carrovan) {
+        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
+        rig.form<Form3>().Timer2.stop();
+    }
+    QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
+    QCOMPARE(rig.window->heldKeys().size(), size_t(1));
+    const int heldBefore = GameHeldKeys(game, *rig.window);
+    QVERIFY(game == GameIndex::Tallimo || heldBefore != 0);
+
+    Activate(*rig.home);
+    QTest::keyRelease(rig.home.get(), Qt::Key(key));
+    Activate(front);
+
+    QVERIFY(rig.window->heldKeys().empty());
+    QCOMPARE(GameHeldKeys(game, *rig.window), 0);
+}
+
+void TestGameKeyboard::aKeyHeldWhenTheWindowClosesIsLetGoBeforeItsNextLoad_data()
+{
+    everyGame();
+}
+
+void TestGameKeyboard::aKeyHeldWhenTheWindowClosesIsLetGoBeforeItsNextLoad()
+{
+    QFETCH(GameIndex, game);
+    QFETCH(bool, fullScreen);
+    QFETCH(int, key);
+    test::GameRig rig(game, fullScreen);
+    if (game == GameIndex::Carrovan) {
+        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
+        rig.form<Form3>().Timer2.stop();
+    }
+    QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
+    QVERIFY(game == GameIndex::Tallimo || GameHeldKeys(game, *rig.window) != 0);
+    QVERIFY(rig.window->close());
+    QVERIFY(rig.window->heldKeys().empty());
+    QCOMPARE(GameHeldKeys(game, *rig.window), 0);
+    rig.reopen();
+    QCOMPARE(GameHeldKeys(game, *rig.window), 0);
+}
+
+void TestGameKeyboard::desktopKeysPressTheVisibleButtons_data()
+{
+    QTest::addColumn<GameIndex>("game");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("button");
+    const QString continueCaption = QStringLiteral("Continue");
+    const QString newGame = QStringLiteral("New Game");
+    const QString help = QStringLiteral("Help");
+    for (const GameIndex game : {GameIndex::Munchola, GameIndex::Bounzel, GameIndex::Squell}) {
+        const char* name = GameName(game);
+        QTest::addRow("%s Enter", name) << game << int(Qt::Key_Return) << 0 << continueCaption;
+        QTest::addRow("%s keypad Enter", name)
+            << game << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << continueCaption;
+        QTest::addRow("%s Space", name) << game << int(Qt::Key_Space) << 0 << continueCaption;
+        QTest::addRow("%s Ctrl+N", name)
+            << game << int(Qt::Key_N) << int(Qt::ControlModifier) << newGame;
+    }
+    QTest::newRow("Bounzel F1") << GameIndex::Bounzel << int(Qt::Key_F1) << 0 << help;
+    QTest::newRow("Squell F1") << GameIndex::Squell << int(Qt::Key_F1) << 0 << help;
+    QTest::newRow("Carrovan Ctrl+N") << GameIndex::Carrovan << int(Qt::Key_N) << int(Qt::ControlModifier)
+                                     << newGame;
+    QTest::newRow("Tallimo Ctrl+N") << GameIndex::Tallimo << int(Qt::Key_N) << int(Qt::ControlModifier)
+                                    << newGame;
+}
+
+void TestGameKeyboard::desktopKeysPressTheVisibleButtons()
+{
+    QFETCH(GameIndex, game);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, button);
+    test::GameRig rig(game);
+    QPushButton* target = ButtonCalled(*rig.window, button);
+    QVERIFY(target);
+    QVERIFY(target->isVisible());
+    QCOMPARE(target->focusPolicy(), Qt::NoFocus);
+    QSignalSpy clicks(target, &QPushButton::clicked);
+    // "Continue" runs the game's loop inside its click: stopped at its second frame.
+    rig.runFrames(
+        [&] {
+            QTest::keyClick(KeyTarget(*rig.window), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTRY_COMPARE(clicks.size(), 1);
+        },
+        {}, 2, [&] { rig.window->ExitClick(); });
+    QCOMPARE(clicks.size(), 1);
+    // The key was the button's: the game's own keys saw nothing held.
+    QVERIFY(rig.window->heldKeys().empty());
+}
+
+void TestGameKeyboard::desktopKeysCloseTheWindowAndNeverReachTheGame_data()
+{
+    QTest::addColumn<GameIndex>("game");
+    QTest::addColumn<int>("key");
+    for (const GameIndex game : kAllGames) {
+        QTest::addRow("%s Ctrl+W", GameName(game)) << game << int(Qt::Key_W);
+        QTest::addRow("%s Ctrl+Q", GameName(game)) << game << int(Qt::Key_Q);
+    }
+}
+
+void TestGameKeyboard::desktopKeysCloseTheWindowAndNeverReachTheGame()
+{
+    QFETCH(GameIndex, game);
+    QFETCH(int, key);
+    test::GameRig rig(game);
+    QSignalSpy unloaded(rig.window, &GameForm::unloaded);
+    // Q is also the car's gear up: with Ctrl held it closes and shifts nothing.
+    const int16_t gear = game == GameIndex::Carrovan ? rig.form<Form3>().state().GearValue : 0;
+    QTest::keyClick(KeyTarget(*rig.window), Qt::Key(key), Qt::ControlModifier);
+    QTRY_COMPARE(unloaded.size(), 1);
+    QVERIFY(!rig.window->isVisible());
+    if (game == GameIndex::Carrovan)
+        QCOMPARE(rig.form<Form3>().state().GearValue, gear);
+}
+
+void TestGameKeyboard::enterWithoutAVisibleContinueIsAnOrdinaryKey()
+{
+    test::GameRig rig(GameIndex::Munchola);
+    auto& game = rig.form<Form2>();
+    QSignalSpy clicks(game.Command1, &QPushButton::clicked);
+    game.Command1->hide();
+    QTest::keyClick(&game, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks.size(), 0);
+}
+
+QTEST_MAIN(TestGameKeyboard)
+#include "test_game_keyboard.moc"
