@@ -95,7 +95,10 @@ int main(int argc, char* argv[])
     // One sound device for the program's life, open before any clip can play.
     vx::SdlAudioOutput audio;
     vx::SetSharedAudioOutput(&audio);
-    vx::Form1 launcher;
+    // What a copy killed while saving left behind goes before anything is stored.
+    vx::SettingsStore store;
+    store.RemoveLeftovers(vx::kAppName);
+    vx::Form1 launcher(store);
     vx::RegisterGames(launcher);
     ExitAfterFirstPaint exitAfterShow(sinceStart);
     if (qEnvironmentVariableIntValue("VEXLOR_EXIT_AFTER_SHOW") == 1)
