@@ -85,7 +85,8 @@ private slots:
     void leftoversOfAnUnfinishedSaveAreRemoved();
     void handEditedFilesKeepWhatTheUserWrote_data();
     void handEditedFilesKeepWhatTheUserWrote();
-    void aFileThatIsNoTextIsKeptAside();
+    void aFileThatCannotBeReadAsSettingsIsKeptAside_data();
+    void aFileThatCannotBeReadAsSettingsIsKeptAside();
     void withoutHomeTheStoreIsInThePasswordHome();
     void aStoreWithNoPlaceKeepsTheSessionsValues();
 };
@@ -275,14 +276,28 @@ void TestSettingsStore::handEditedFilesKeepWhatTheUserWrote()
     QVERIFY(!direct.childGroups().contains(QStringLiteral("General")));
 }
 
-// Bytes that are no text are kept beside the new file, which starts with the keys
-// that could be read from them.
-void TestSettingsStore::aFileThatIsNoTextIsKeptAside()
+void TestSettingsStore::aFileThatCannotBeReadAsSettingsIsKeptAside_data()
 {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("expected");  // the new file; empty: not checked to the byte
+    QTest::newRow("bytes that are no text")
+        << "[Other]\n" + garbage(4096) + "\n[Settings]\nSpeed=250\nFullScreen1=False\n"
+        << QByteArray("[Settings]\nFullScreen1=False\nSpeed=250\nFullScreen3=False\n");
+    // QSettings reads the rest of the file into the quoted value, our key too.
+    QTest::newRow("a quote left open") << QByteArray("[Settings]\nSpeed=250\nFullScreen1=\"False\nHiscore1=5\n\n"
+                                                     "[Settings]\nFullScreen3=True\n")
+                                       << QByteArray();
+}
+
+// What the user wrote is kept beside the new file, which starts with the keys
+// that could be read from it.
+void TestSettingsStore::aFileThatCannotBeReadAsSettingsIsKeptAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, expected);
     QTemporaryDir folder;
     const SettingsStore store(folder.path());
     const QString path = store.FilePath(kAppName);
-    const QByteArray content = "[Other]\n" + garbage(4096) + "\n[Settings]\nSpeed=250\nFullScreen1=False\n";
     putFile(path, content);
     test::CaughtStderr caught;
     QVERIFY(write(store, QStringLiteral("FullScreen3"), QStringLiteral("False")));
@@ -290,7 +305,11 @@ void TestSettingsStore::aFileThatIsNoTextIsKeptAside()
     QCOMPARE(printed.count('\n'), 1);
     QVERIFY2(printed.contains(QFile::encodeName(path + ".bad")), printed.constData());
     QCOMPARE(fileBytes(path + ".bad"), content);
-    QCOMPARE(fileBytes(path), QByteArray("[Settings]\nFullScreen1=False\nSpeed=250\nFullScreen3=False\n"));
+    if (!expected.isEmpty())
+        QCOMPARE(fileBytes(path), expected);
+    QSettings direct(path, QSettings::IniFormat);
+    QCOMPARE(direct.value(QStringLiteral("Settings/FullScreen3")).toString(), QStringLiteral("False"));
+    QCOMPARE(direct.value(QStringLiteral("Settings/Speed")).toString(), QStringLiteral("250"));
 }
 
 void TestSettingsStore::withoutHomeTheStoreIsInThePasswordHome()

@@ -317,10 +317,9 @@ void makeLater(const QString& path, const QDateTime& before)
 
 // Replaces the file at path with ini's text at once: a copy killed meanwhile
 // leaves the old file whole (and a temporary file, which the next start removes).
-bool save(const QString& path, const IniText& ini, const QDateTime& before)
+bool save(const QString& path, const QByteArray& bytes, const QDateTime& before)
 {
     QSaveFile file(path);
-    const QByteArray bytes = encodeIni(ini);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return false;
     makeLater(path, before);
@@ -410,31 +409,34 @@ bool SettingsStore::Update(const QString& application, const QString& section, c
         change(stored.isValid() ? std::optional<QString>(valueText(stored)) : std::nullopt);
     if (!text)
         return false;
-    if (!ini.isText) {
-        // What the user wrote there is kept beside the new file, which starts with
-        // the keys that could be read from it.
-        const QString aside = path + QStringLiteral(".bad");
-        QFile::remove(aside);
-        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0 &&
-            !QFile::copy(path, aside))
-            return reportUnsaved(*failureReported_, path, QStringLiteral("it is no text and cannot be kept aside"));
-        std::fprintf(stderr, "vexlor: %s is no text; it is kept as %s\n",
-                     QFile::encodeName(QDir::toNativeSeparators(path)).constData(),
-                     QFile::encodeName(QDir::toNativeSeparators(aside)).constData());
-        ini = IniText{salvagedText(path, safeName(section))};
+    const QString name = safeName(key);
+    const QString group = safeName(section);
+    if (ini.isText) {
+        ini.text = withValue(ini.text, group, name, *text);
+        if (!save(path, encodeIni(ini), before))
+            return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be written (is the disk full?)"));
+        if (readsBack(path, group, name, *text))
+            return true;
+        // A hand-edited file can spell the key so that QSettings reads another line
+        // than the one replaced (escapes in its name, a line continued from the one
+        // before). The key then goes once more at the end, in a section of its own,
+        // which QSettings reads last.
+        ini.text += QStringLiteral("\n") + withValue(QString(), group, name, *text);
+        if (save(path, encodeIni(ini), QFileInfo(path).lastModified()) && readsBack(path, group, name, *text))
+            return true;
     }
-    ini.text = withValue(ini.text, safeName(section), safeName(key), *text);
-    if (!save(path, ini, before))
+    // Bytes that are no text, or text that QSettings reads otherwise than its lines
+    // say (a quote left open swallows what follows): what the user wrote is kept
+    // beside a clean file, which starts with the keys QSettings could read from it.
+    const QString aside = path + QStringLiteral(".bad");
+    if (!save(aside, bytes, QDateTime()))
+        return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be read and cannot be kept aside"));
+    std::fprintf(stderr, "vexlor: %s cannot be read as settings; it is kept as %s\n",
+                 QFile::encodeName(QDir::toNativeSeparators(path)).constData(),
+                 QFile::encodeName(QDir::toNativeSeparators(aside)).constData());
+    const IniText clean{withValue(salvagedText(path, group), group, name, *text)};
+    if (!save(path, encodeIni(clean), QFileInfo(path).lastModified()) || !readsBack(path, group, name, *text))
         return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be written (is the disk full?)"));
-    if (readsBack(path, safeName(section), safeName(key), *text))
-        return true;
-    // A hand-edited file can spell the key so that QSettings reads another line
-    // than the one replaced (escapes in its name, a line continued from the one
-    // before). The key then goes once more at the end, in a section of its own,
-    // which QSettings reads last.
-    ini.text += QStringLiteral("\n") + withValue(QString(), safeName(section), safeName(key), *text);
-    if (!save(path, ini, QFileInfo(path).lastModified()) || !readsBack(path, safeName(section), safeName(key), *text))
-        return reportUnsaved(*failureReported_, path, QStringLiteral("its text does not read back"));
     return true;
 }
 
