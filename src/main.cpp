@@ -55,10 +55,22 @@ QList<QByteArray>& heldMessages()
     return held;
 }
 
+// The display platform asked for, by -platform or QT_QPA_PLATFORM, when it is
+// not the desktop's usual one (whose fault is a missing display).
+QString& namedPlatform()
+{
+    static QString platform;
+    return platform;
+}
+
 void holdStartMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fputs("vexlor: no display found: run it on a desktop, or set DISPLAY\n", stderr);
+        if (namedPlatform().isEmpty())
+            std::fputs("vexlor: no display found: run it on a desktop, or set DISPLAY\n", stderr);
+        else
+            std::fprintf(stderr, "vexlor: the display platform %s could not start\n",
+                         vx::Shown(namedPlatform()).toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -84,6 +96,11 @@ int main(int argc, char* argv[])
     const vx::CommandLine line = vx::ParseCommandLine(rawArguments(argc, argv));
     if (line.action != vx::CommandLine::Action::Run)
         return answer(line);
+    // The platform's own name before its options (xcb:option=value).
+    const QString platform = (line.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : line.platform)
+                                 .section(QLatin1Char(':'), 0, 0);
+    if (platform != QStringLiteral("xcb"))
+        namedPlatform() = platform;
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdStartMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -98,7 +115,10 @@ int main(int argc, char* argv[])
     // One sound device for the program's life, open before any clip can play.
     vx::SdlAudioOutput audio;
     vx::SetSharedAudioOutput(&audio);
-    vx::Form1 launcher;
+    // What a copy killed while saving left behind goes before anything is stored.
+    vx::SettingsStore store;
+    store.RemoveLeftovers(vx::kAppName);
+    vx::Form1 launcher(store);
     vx::RegisterGames(launcher);
     ExitAfterFirstPaint exitAfterShow(sinceStart);
     if (qEnvironmentVariableIntValue("VEXLOR_EXIT_AFTER_SHOW") == 1)

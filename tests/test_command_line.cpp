@@ -32,10 +32,14 @@ private slots:
     void everyGameIsNamedInAnyLetterCase();
     void anUnknownGameListsEveryGame();
     void helpNamesTheProgramAndItsOptions();
+    void whatWasTypedIsShownQuotedAndShort_data();
+    void whatWasTypedIsShownQuotedAndShort();
     void theProgramAnswersBeforeAnyWindowOpens_data();
     void theProgramAnswersBeforeAnyWindowOpens();
     void withoutADisplayItSaysSoInOneLine_data();
     void withoutADisplayItSaysSoInOneLine();
+    void aPlatformThatCannotStartIsNamed_data();
+    void aPlatformThatCannotStartIsNamed();
 };
 
 void TestCommandLine::argumentsAreRead_data()
@@ -71,6 +75,13 @@ void TestCommandLine::argumentsAreRead_data()
     QTest::newRow("unknown option") << QStringList{"--sound=off"} << Action::BadUsage << kNoGame << 2;
     QTest::newRow("an argument that is no option") << QStringList{"tallimo"} << Action::BadUsage << kNoGame << 2;
     QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << Action::BadUsage << kNoGame << 2;
+    QTest::newRow("--play twice") << QStringList{"--play", "tallimo", "--play", "squell"} << Action::BadUsage
+                                  << kNoGame << 2;
+    QTest::newRow("the same game twice") << QStringList{"--play", "tallimo", "--play=tallimo"} << Action::BadUsage
+                                         << kNoGame << 2;
+    QTest::newRow("an argument after --version") << QStringList{"--version", "extra"} << Action::BadUsage
+                                                 << kNoGame << 2;
+    QTest::newRow("an argument after --help") << QStringList{"--help", "extra"} << Action::BadUsage << kNoGame << 2;
 }
 
 void TestCommandLine::argumentsAreRead()
@@ -110,6 +121,34 @@ void TestCommandLine::anUnknownGameListsEveryGame()
     for (const GameIndex game : kAllGames)
         expected << QStringLiteral("  ") + lowerName(game);
     QCOMPARE(line.text, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void TestCommandLine::whatWasTypedIsShownQuotedAndShort_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    const QString longName(100000, QLatin1Char('x'));
+    const QString escapes = QStringLiteral("\x1b]0;owned\x07\x1b[2J");
+    QTest::newRow("a long game name") << QStringList{"--play", longName}
+                                      << "Unknown game '" + QString(40, QLatin1Char('x')) + "...'. The games are:";
+    QTest::newRow("a game name with escapes")
+        << QStringList{"--play", escapes} << "Unknown game '\\x1b]0;owned\\x07\\x1b[2J'. The games are:";
+    QTest::newRow("quotes and backslashes") << QStringList{"--play", "it's\\"}
+                                            << "Unknown game 'it\\'s\\\\'. The games are:";
+    QTest::newRow("a long argument") << QStringList{longName} << "Unexpected argument '" + QString(40, QLatin1Char('x')) + "...'.";
+    QTest::newRow("an option with escapes") << QStringList{"--" + escapes}
+                                            << "Unknown option '\\x1b]0;owned\\x07\\x1b[2J'.";
+}
+
+// A name echoed as typed would be written raw to the terminal: its escapes run
+// there, and 100 000 characters fill it.
+void TestCommandLine::whatWasTypedIsShownQuotedAndShort()
+{
+    QFETCH(QStringList, arguments);
+    const CommandLine line = ParseCommandLine(QStringList{"vexlor"} + arguments);
+    QCOMPARE(line.exitStatus, 2);
+    QTEST(line.text.section(QLatin1Char('\n'), 0, 0), "firstLine");
+    QVERIFY(line.text.size() < 300);
 }
 
 void TestCommandLine::helpNamesTheProgramAndItsOptions()
@@ -166,6 +205,33 @@ void TestCommandLine::withoutADisplayItSaysSoInOneLine_data()
     QTest::addColumn<QString>("display");
     QTest::newRow("no display named") << QString() << QString();
     QTest::newRow("a display nobody serves") << QStringLiteral("xcb") << QStringLiteral(":93");
+}
+
+void TestCommandLine::aPlatformThatCannotStartIsNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM
+    QTest::newRow("-platform") << QStringList{"-platform", "no-such-platform"} << QString();
+    QTest::newRow("QT_QPA_PLATFORM") << QStringList{} << QStringLiteral("no-such-platform");
+    QTest::newRow("with its options") << QStringList{"-platform", "no-such-platform:size=1"} << QString();
+}
+
+void TestCommandLine::aPlatformThatCannotStartIsNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VEXLOR_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("vexlor: the display platform 'no-such-platform' could not start\n"));
 }
 
 void TestCommandLine::withoutADisplayItSaysSoInOneLine()

@@ -1,12 +1,16 @@
 // The settings store: text values in a per-user INI file, written through at
 // once, and the conversions the callers read them with.
 
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "shell/settings_store.h"
 #include "support/as_ordinary_user.h"
@@ -72,7 +76,271 @@ private slots:
     void unwritableStoresFailWithoutLosingValues();
     void anUnreadableFileGivesNothingNotTheDefault();
     void theFirstFailedWriteOfARunPrintsOneLine();
+    void writtenTextsReadBackThroughQSettings_data();
+    void writtenTextsReadBackThroughQSettings();
+    void anUpdateSeesWhatAnotherStoreWroteMeanwhile();
+    void aStaleLockIsTakenAtOnce_data();
+    void aStaleLockIsTakenAtOnce();
+    void aLockHeldByALiveCopyFailsTheWriteSoon();
+    void leftoversOfAnUnfinishedSaveAreRemoved();
+    void handEditedFilesKeepWhatTheUserWrote_data();
+    void handEditedFilesKeepWhatTheUserWrote();
+    void aFileThatCannotBeReadAsSettingsIsKeptAside_data();
+    void aFileThatCannotBeReadAsSettingsIsKeptAside();
+    void withoutHomeTheStoreIsInThePasswordHome();
+    void aStoreWithNoPlaceKeepsTheSessionsValues();
 };
+
+void TestSettingsStore::writtenTextsReadBackThroughQSettings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("list-like") << "1, 2";
+    QTest::newRow("variant-like") << "@Variant(x)";
+    QTest::newRow("at signs") << "@@";
+    QTest::newRow("INI marks") << "a;b=c";
+    QTest::newRow("blanks around") << " spaced ";
+    QTest::newRow("empty") << "";
+    QTest::newRow("quotes and backslashes") << "say \"hi\" \\ there\\";
+    QTest::newRow("control characters") << "tab\tnew\nline\r\x01\x7f end";
+    QTest::newRow("NUL before a hex digit") << QString(QChar(0)) + QStringLiteral("a1");
+    QTest::newRow("letters past ASCII") << QStringLiteral("Zoë, 10 € \U0001D11E");
+    QTest::newRow("a comment mark") << "#1 ; not a comment";
+    QTest::newRow("brackets") << "[Settings]";
+}
+
+// What the store writes, QSettings (and so every earlier version of the program)
+// reads back as it was written.
+void TestSettingsStore::writtenTextsReadBackThroughQSettings()
+{
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+    QVERIFY(write(store, QStringLiteral("Hiscore1"), text));
+    QVERIFY(write(store, QStringLiteral("FullScreen0"), QStringLiteral("False")));
+    QSettings direct(store.FilePath(kAppName), QSettings::IniFormat);
+    QCOMPARE(direct.status(), QSettings::NoError);
+    QCOMPARE(direct.allKeys().size(), 3);
+    const QVariant value = direct.value(QStringLiteral("Settings/Hiscore1"));
+    QCOMPARE(value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
+                                                      : value.toString(),
+             text);
+    QCOMPARE(read(store, QStringLiteral("Hiscore1")), text);
+    QCOMPARE(direct.value(QStringLiteral("Settings/Speed")).toString(), QStringLiteral("250"));
+}
+
+// Two copies of the program on one file: the change sees what the other wrote
+// after this one last read, and declining it leaves the file as it is.
+void TestSettingsStore::anUpdateSeesWhatAnotherStoreWroteMeanwhile()
+{
+    QTemporaryDir folder;
+    const SettingsStore first(folder.path());
+    const SettingsStore second(folder.path());
+    QCOMPARE(read(first, QStringLiteral("Hiscore2")), QStringLiteral("default"));
+    QVERIFY(write(second, QStringLiteral("Hiscore2"), QStringLiteral("900")));
+    const QByteArray before = fileBytes(first.FilePath(kAppName));
+    std::optional<QString> seen;
+    QVERIFY(!first.Update(kAppName, kSettingsSection, QStringLiteral("Hiscore2"),
+                          [&](const std::optional<QString>& stored) -> std::optional<QString> {
+                              seen = stored;
+                              return std::nullopt;
+                          }));
+    QCOMPARE(seen, std::optional<QString>(QStringLiteral("900")));
+    QCOMPARE(fileBytes(first.FilePath(kAppName)), before);
+    QVERIFY(first.Update(kAppName, kSettingsSection, QStringLiteral("Hiscore3"),
+                         [&](const std::optional<QString>& stored) -> std::optional<QString> {
+                             seen = stored;
+                             return QStringLiteral("12");
+                         }));
+    QCOMPARE(seen, std::nullopt);
+    QCOMPARE(read(second, QStringLiteral("Hiscore3")), QStringLiteral("12"));
+    QCOMPARE(read(second, QStringLiteral("Hiscore2")), QStringLiteral("900"));
+}
+
+void TestSettingsStore::aStaleLockIsTakenAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::newRow("empty, left by a copy killed as it made it") << QByteArray();
+    QTest::newRow("owner that has ended") << QByteArray("2147483646\nvexlor\n") + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+// Left by a copy killed as it saved: QSettings waited until the lock was 30 s old,
+// with the window frozen. The bound is generous; bench_settings measures the time.
+void TestSettingsStore::aStaleLockIsTakenAtOnce()
+{
+    QFETCH(QByteArray, lock);
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+    putFile(store.FilePath(kAppName) + QStringLiteral(".lock"), lock);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("300")));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("300"));
+    QVERIFY(!QFile::exists(store.FilePath(kAppName) + QStringLiteral(".lock")));
+}
+
+// Another copy in the middle of its own write: this one does not wait long for
+// it, keeps its value for the session and says why.
+void TestSettingsStore::aLockHeldByALiveCopyFailsTheWriteSoon()
+{
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+    QLockFile other(store.FilePath(kAppName) + QStringLiteral(".lock"));
+    QVERIFY(other.tryLock(0));
+    test::CaughtStderr caught;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!write(store, QStringLiteral("Speed"), QStringLiteral("300")));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    const QByteArray printed = caught.release();
+    QVERIFY2(printed.contains("holds its lock"), printed.constData());
+    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("250"));
+    other.unlock();
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("300")));
+    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("300"));
+}
+
+// A copy killed while it saved leaves the temporary file of the save; the next
+// start removes it, and nothing else that stands beside the store.
+void TestSettingsStore::leftoversOfAnUnfinishedSaveAreRemoved()
+{
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+    const QString path = store.FilePath(kAppName);
+    const QStringList leftovers{path + ".aB3xYz", path + ".Q0dd9s", path + ".123456"};
+    const QStringList kept{path, path + ".backup", path + ".bad", path + ".aB3xYzz", path + ".aB3xY",
+                           QFileInfo(path).absolutePath() + "/Other.ini.aB3xYz"};
+    for (const QString& name : leftovers + kept.mid(1))
+        putFile(name, "[Settings]\nSpeed=1\n");
+    store.RemoveLeftovers(kAppName);
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFile::exists(name), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(name), qPrintable(name));
+    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("250"));
+}
+
+void TestSettingsStore::handEditedFilesKeepWhatTheUserWrote_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("speed");        // read before any write
+    QTest::addColumn<QByteArray>("expected");  // the file after FullScreen3 and Speed are written
+
+    const QString edited = QStringLiteral("; my settings, by hand\n[Other]\nname=Zoë\n\n"
+                                          "[Settings]\n# the car is too fast\nSpeed=250\nFullScreen0=False\n"
+                                          "\n[Later]\nx=1\n");
+    const QByteArray after = "; my settings, by hand\n[Other]\nname=Zo\xC3\xAB\n\n"
+                             "[Settings]\n# the car is too fast\nSpeed=120\nFullScreen0=False\nFullScreen3=False\n"
+                             "\n[Later]\nx=1\n";
+    QByteArray utf16le("\xFF\xFE");
+    QByteArray utf16be("\xFE\xFF");
+    for (const QChar c : edited) {
+        utf16le += char(c.unicode() & 0xFF);
+        utf16le += char(c.unicode() >> 8);
+        utf16be += char(c.unicode() >> 8);
+        utf16be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-8 with comments") << edited.toUtf8() << "250" << after;
+    QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + edited.toUtf8() << "250" << "\xEF\xBB\xBF" + after;
+    QTest::newRow("UTF-16, little end first") << utf16le << "250" << after;
+    QTest::newRow("UTF-16, big end first") << utf16be << "250" << after;
+    QTest::newRow("Windows line ends") << edited.toUtf8().replace("\n", "\r\n") << "250" << QByteArray(after).replace("\n", "\r\n");
+    QTest::newRow("no line end at the end") << QByteArray("[Settings]\nSpeed=250") << "250"
+                                            << QByteArray("[Settings]\nSpeed=120\nFullScreen3=False\n");
+    QTest::newRow("no section of ours") << QByteArray("; nothing yet\n") << "default"
+                                        << QByteArray("; nothing yet\n\n[Settings]\nFullScreen3=False\nSpeed=120\n");
+    QTest::newRow("a key twice: QSettings reads the last")
+        << QByteArray("[Settings]\nSpeed=1\n[Settings]\nSpeed=250\n") << "250"
+        << QByteArray("[Settings]\nSpeed=1\n[Settings]\nSpeed=120\nFullScreen3=False\n");
+}
+
+// A file edited by hand keeps its comments, its other sections and its order; a
+// UTF-16 one (as some editors save) is read, and written back as UTF-8.
+void TestSettingsStore::handEditedFilesKeepWhatTheUserWrote()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    const QString path = store.FilePath(kAppName);
+    putFile(path, content);
+    QTEST(read(store, QStringLiteral("Speed")), "speed");
+    QVERIFY(write(store, QStringLiteral("FullScreen3"), QStringLiteral("False")));
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("120")));
+    QTEST(fileBytes(path), "expected");
+    QSettings direct(path, QSettings::IniFormat);
+    QCOMPARE(direct.value(QStringLiteral("Settings/Speed")).toString(), QStringLiteral("120"));
+    QVERIFY(!direct.childGroups().contains(QStringLiteral("General")));
+}
+
+void TestSettingsStore::aFileThatCannotBeReadAsSettingsIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("expected");  // the new file; empty: not checked to the byte
+    QTest::newRow("bytes that are no text")
+        << "[Other]\n" + garbage(4096) + "\n[Settings]\nSpeed=250\nFullScreen1=False\n"
+        << QByteArray("[Settings]\nFullScreen1=False\nSpeed=250\nFullScreen3=False\n");
+    // QSettings reads the rest of the file into the quoted value, our key too.
+    QTest::newRow("a quote left open") << QByteArray("[Settings]\nSpeed=250\nFullScreen1=\"False\nHiscore1=5\n\n"
+                                                     "[Settings]\nFullScreen3=True\n")
+                                       << QByteArray();
+}
+
+// What the user wrote is kept beside the new file, which starts with the keys
+// that could be read from it.
+void TestSettingsStore::aFileThatCannotBeReadAsSettingsIsKeptAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    const QString path = store.FilePath(kAppName);
+    putFile(path, content);
+    test::CaughtStderr caught;
+    QVERIFY(write(store, QStringLiteral("FullScreen3"), QStringLiteral("False")));
+    const QByteArray printed = caught.release();
+    QCOMPARE(printed.count('\n'), 1);
+    QVERIFY2(printed.contains(QFile::encodeName(path + ".bad")), printed.constData());
+    QCOMPARE(fileBytes(path + ".bad"), content);
+    if (!expected.isEmpty())
+        QCOMPARE(fileBytes(path), expected);
+    QSettings direct(path, QSettings::IniFormat);
+    QCOMPARE(direct.value(QStringLiteral("Settings/FullScreen3")).toString(), QStringLiteral("False"));
+    QCOMPARE(direct.value(QStringLiteral("Settings/Speed")).toString(), QStringLiteral("250"));
+}
+
+void TestSettingsStore::withoutHomeTheStoreIsInThePasswordHome()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        if (!configHome.isNull())
+            qputenv("XDG_CONFIG_HOME", configHome);
+    });
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    const passwd* user = getpwuid(getuid());
+    QVERIFY(user != nullptr);
+    QCOMPARE(SettingsStore().FilePath(kAppName),
+             QDir::cleanPath(QFile::decodeName(user->pw_dir) + QStringLiteral("/.config/VexlorPack/VexlorPack.ini")));
+}
+
+// With no home folder to keep them in, values live for the session: reads give
+// the defaults, and the first write says so once.
+void TestSettingsStore::aStoreWithNoPlaceKeepsTheSessionsValues()
+{
+    const SettingsStore nowhere{QString()};
+    QCOMPARE(read(nowhere, QStringLiteral("Speed"), QStringLiteral("401")), QStringLiteral("401"));
+    test::CaughtStderr caught;
+    QVERIFY(!write(nowhere, QStringLiteral("Speed"), QStringLiteral("250")));
+    QVERIFY(!write(nowhere, QStringLiteral("Hiscore1"), QStringLiteral("7")));
+    QCOMPARE(caught.release(), QByteArray("vexlor: settings not saved: there is no home folder to keep them in\n"));
+    QCOMPARE(read(nowhere, QStringLiteral("Speed"), QStringLiteral("401")), QStringLiteral("401"));
+}
 
 void TestSettingsStore::anUnreadableFileGivesNothingNotTheDefault()
 {

@@ -1,7 +1,8 @@
 // Every game of the pack played by the soak bot for 20 000 frames on the fake
 // clock (three quarters windowed, the rest full screen), with the game's
 // invariants checked after every frame. VEXLOR_SOAK_GAME, a game's menu index,
-// plays that game alone, so that ctest runs the games side by side.
+// plays that game alone, so that ctest runs the games side by side. Each pass
+// prints its seed; VEXLOR_SOAK_SEED=base replays the passes of that base.
 
 #include <QtTest>
 #include <QTemporaryDir>
@@ -38,6 +39,17 @@ private slots:
             QTest::newRow(name + " full screen") << MenuIndex(game) << true << 5000;
         }
     }
+    // Each pass of every game draws from its own seed.
+    void everyPassHasItsOwnSeed()
+    {
+        QSet<uint32_t> seeds;
+        for (const GameIndex game : kAllGames) {
+            for (const bool fullScreen : {false, true})
+                seeds.insert(test::SoakSeed(1234u, game, fullScreen));
+        }
+        QCOMPARE(seeds.size(), 2 * qsizetype(std::size(kAllGames)));
+    }
+
     void everyGameKeepsItsInvariants()
     {
         QFETCH(int, game);
@@ -45,10 +57,14 @@ private slots:
         QFETCH(int, frames);
         if (frames == 0)
             QSKIP("the game is not in the pack yet");
-        const test::SoakReport report =
-            test::Soak(static_cast<GameIndex>(game), frames, 1234u + game, fullScreen);
-        qInfo("%d frames, %d openings, %d clicks", report.frames, report.openings, report.clicks);
-        QVERIFY2(report.failures.isEmpty(), qPrintable(report.failures.join(QStringLiteral("; "))));
+        bool given = false;
+        const uint32_t base = qEnvironmentVariableIntValue("VEXLOR_SOAK_SEED", &given);
+        const uint32_t seed = test::SoakSeed(given ? base : 1234u, static_cast<GameIndex>(game), fullScreen);
+        const test::SoakReport report = test::Soak(static_cast<GameIndex>(game), frames, seed, fullScreen);
+        qInfo("seed %u: %d frames, %d openings, %d clicks", seed, report.frames, report.openings, report.clicks);
+        QVERIFY2(report.failures.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1 (VEXLOR_SOAK_SEED=%2): ").arg(seed).arg(given ? base : 1234u) +
+                            report.failures.join(QStringLiteral("; "))));
         QVERIFY(report.frames >= frames);
         QVERIFY(report.clicks > 0);
     }

@@ -1,6 +1,7 @@
 // Tallimo's rules on the bare state: sequences, prizes, collisions, movement, scroll.
 
 #include <QtTest>
+#include <limits>
 
 #include "games/tallimo/tallimo_state.h"
 #include "platform/keys.h"
@@ -381,6 +382,11 @@ private slots:
         QTest::newRow("negative") << "-5" << -5.0;
         QTest::newRow("fraction") << "3.5x" << 3.5;
         QTest::newRow("sign alone") << "-" << 0.0;
+        // A hand-typed record longer than any number: past every score, not 0.
+        QTest::newRow("more digits than a number holds") << QString(400, QLatin1Char('9'))
+                                                         << std::numeric_limits<double>::max();
+        QTest::newRow("as many below zero") << QLatin1Char('-') + QString(400, QLatin1Char('9'))
+                                            << -std::numeric_limits<double>::max();
     }
     void leadingNumber()
     {

@@ -347,14 +347,18 @@ private slots:
         QTest::addColumn<int>("score");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("keys");  // Hiscore1..3 after the game
-        QTest::newRow("new record rewrites all three")
-            << "5" << 7 << "7" << QStringList{"0", "7", "0"};
+        QTest::newRow("a new record writes its own key alone")
+            << "5" << 7 << "7" << QStringList{"<none>", "7", "<none>"};
         QTest::newRow("an equal score is no record") << "5" << 5 << "5"
                                                      << QStringList{"<none>", "5", "<none>"};
         QTest::newRow("a lower score is no record") << "40" << 12 << "40"
                                                     << QStringList{"<none>", "40", "<none>"};
         QTest::newRow("a text that is no number counts as 0")
-            << "abc" << 3 << "3" << QStringList{"0", "3", "0"};
+            << "abc" << 3 << "3" << QStringList{"<none>", "3", "<none>"};
+        // Too many digits for any number the game holds: a record nobody beats.
+        const QString huge(400, QLatin1Char('9'));
+        QTest::newRow("a record past the range of numbers stands")
+            << huge << 1000000 << huge << QStringList{"<none>", huge, "<none>"};
     }
     void theEndOfAGameRecordsANewHighScore()
     {
@@ -374,6 +378,62 @@ private slots:
         QFETCH(QStringList, keys);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(rig.stored(QStringLiteral("Hiscore%1").arg(i + 1)), keys[i]);
+    }
+
+    // A second copy of the program, on the same file, stores scores while this
+    // game runs on Medium; the game ends with 50, which beat the 0 it read.
+    void aRecordStoredMeanwhileByAnotherCopyIsKept_data()
+    {
+        QTest::addColumn<QString>("otherMedium");  // stored by the other copy, or empty for none
+        QTest::addColumn<QStringList>("keys");     // Hiscore1..3 after the game
+        QTest::newRow("a better record stays") << "80" << QStringList{"30", "80", "<none>"};
+        QTest::newRow("an equal record stays") << "50" << QStringList{"30", "50", "<none>"};
+        QTest::newRow("a lower one is beaten") << "20" << QStringList{"30", "50", "<none>"};
+        QTest::newRow("another skill's record stays") << "" << QStringList{"30", "50", "<none>"};
+    }
+    void aRecordStoredMeanwhileByAnotherCopyIsKept()
+    {
+        QFETCH(QString, otherMedium);
+        QFETCH(QStringList, keys);
+        Rig rig;
+        rig.startEmptyGame();
+        QCOMPARE(rig.game->Label6->text(), QStringLiteral("0"));
+        const SettingsStore other(rig.folder.path());
+        QVERIFY(other.Write(kAppName, kSettingsSection, "Hiscore1", "30"));
+        if (!otherMedium.isEmpty())
+            QVERIFY(other.Write(kAppName, kSettingsSection, "Hiscore2", otherMedium));
+        rig.st().Score = 50;
+        rig.game->UpdateLabels();
+        rig.st().Hazard1X[1] = rig.st().ShipX;
+        rig.st().Hazard1Y[1] = 540;
+        rig.runFrames({});
+        QVERIFY(rig.st().Crashed);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(rig.stored(QStringLiteral("Hiscore%1").arg(i + 1)), keys[i]);
+    }
+
+    // What shows with no file shows as well for a blank value and for a store
+    // that cannot be read at all.
+    void aBlankOrUnreadableStoreShowsTheScoreOfNoFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // the settings file, or empty for a folder in its place
+        QTest::newRow("empty value") << QByteArray("[Settings]\nHiscore2=\n");
+        QTest::newRow("blank value") << QByteArray("[Settings]\nHiscore2=\"  \"\n");
+        QTest::newRow("a folder in place of the file") << QByteArray();
+    }
+    void aBlankOrUnreadableStoreShowsTheScoreOfNoFile()
+    {
+        QFETCH(QByteArray, content);
+        Rig rig;
+        const QString path = rig.home->store().FilePath(kAppName);
+        QVERIFY(QDir().mkpath(content.isEmpty() ? path : QFileInfo(path).absolutePath()));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        rig.startEmptyGame();
+        QCOMPARE(rig.game->Label6->text(), QStringLiteral("0"));
     }
 
     void aStoreThatCannotBeReadKeepsTheScoreShown()

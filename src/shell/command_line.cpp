@@ -39,10 +39,34 @@ void acceptQtOptions(QCommandLineParser& parser)
 
 CommandLine failure(CommandLine::Action action, const QString& text)
 {
-    return {action, std::nullopt, text, CommandLine::kUsageError};
+    return {action, std::nullopt, text, CommandLine::kUsageError, {}};
+}
+
+// Qt's message for an unknown option quotes it as it was typed: it is made again
+// around the shown form of the name.
+QString errorText(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("Unknown option %1.").arg(Shown(unknown.first()));
+    return parser.errorText();  // a missing or unwanted value after an option we know
 }
 
 }  // namespace
+
+QString Shown(const QString& argument)
+{
+    constexpr qsizetype kLongest = 40;
+    const bool cut = argument.size() > kLongest;
+    QString shown;
+    for (const QChar c : cut ? argument.first(kLongest) : argument) {
+        if (c.isPrint() || c == QLatin1Char(' '))
+            shown += c == QLatin1Char('\\') || c == QLatin1Char('\'') ? QLatin1Char('\\') + c : QString(c);
+        else
+            shown += QStringLiteral("\\x%1").arg(int(c.unicode()), c.unicode() > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
+    }
+    return QLatin1Char('\'') + shown + (cut ? QStringLiteral("...") : QString()) + QLatin1Char('\'');
+}
 
 std::optional<GameIndex> GameNamed(const QString& name)
 {
@@ -79,25 +103,32 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
     const QString program =
         arguments.isEmpty() ? QStringLiteral("vexlor") : QFileInfo(arguments.first()).fileName();
+    const QString tryHelp = QStringLiteral("\nTry '%1 --help'.\n").arg(program);
     if (!parser.parse(arguments))
-        return failure(CommandLine::Action::BadUsage, parser.errorText() + QStringLiteral("\nTry '%1 --help'.\n").arg(program));
+        return failure(CommandLine::Action::BadUsage, errorText(parser) + tryHelp);
+    // An argument that is no option is a fault whatever else is given.
+    if (!parser.positionalArguments().isEmpty())
+        return failure(CommandLine::Action::BadUsage,
+                       QStringLiteral("Unexpected argument %1.").arg(Shown(parser.positionalArguments().first())) +
+                           tryHelp);
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         // The usage line names the program as it was started.
         text.replace(QRegularExpression(QStringLiteral("^Usage: \\S*")), QStringLiteral("Usage: ") + program);
-        return {CommandLine::Action::Help, std::nullopt, text, 0};
+        return {CommandLine::Action::Help, std::nullopt, text, 0, {}};
     }
     if (parser.isSet(version))
-        return {CommandLine::Action::Version, std::nullopt, kVersionLine + QLatin1Char('\n'), 0};
-    if (!parser.positionalArguments().isEmpty())
-        return failure(CommandLine::Action::BadUsage, QStringLiteral("Unexpected argument '%1'.\nTry '%2 --help'.\n")
-                           .arg(parser.positionalArguments().first(), program));
+        return {CommandLine::Action::Version, std::nullopt, kVersionLine + QLatin1Char('\n'), 0, {}};
     CommandLine line;
+    line.platform = parser.value(QStringLiteral("platform"));
+    if (parser.values(play).size() > 1)
+        return failure(CommandLine::Action::BadUsage, QStringLiteral("--play is given more than once: one game at a time.") + tryHelp);
     if (parser.isSet(play)) {
         const QString name = parser.value(play);
         line.play = GameNamed(name);
         if (!line.play)
-            return failure(CommandLine::Action::UnknownGame, QStringLiteral("Unknown game '%1'. The games are:\n").arg(name) + gameList());
+            return failure(CommandLine::Action::UnknownGame,
+                           QStringLiteral("Unknown game %1. The games are:\n").arg(Shown(name)) + gameList());
     }
     return line;
 }

@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<GameIndex> play;
     QString text;  // what to print: on standard output for Help and Version, on standard error otherwise
     int exitStatus = 0;
+    QString platform;  // the display platform named by -platform, if any
 };
 
 /// The line printed by --version.
@@ -28,6 +29,10 @@ inline const QString kVersionLine = QStringLiteral("Vexlor Pack 1.32");
 
 /// Reads arguments (the program's name first). A game's name matches in any letter case.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+/// An argument as a message shows it: in quotes, cut after 40 characters, with
+/// control characters (a terminal's escapes), quotes and backslashes escaped.
+QString Shown(const QString& argument);
 
 /// The game named name, in any letter case.
 std::optional<GameIndex> GameNamed(const QString& name);

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,11 +11,16 @@ namespace vx {
 
 /// Text values addressed by application, section and key, kept in an INI file per
 /// user. Every call opens the file afresh and every write is on disk when it returns.
+/// A write changes its one line of the file and keeps every other line as it was
+/// (comments too); it holds the file's lock, as QSettings does, while it reads and
+/// replaces the file, so that copies of the program running at once lose no value.
 class SettingsStore {
 public:
-    /// The user's own store in the desktop's configuration folder.
+    /// The user's own store in the desktop's configuration folder (under the home
+    /// folder of the password database when HOME is not set).
     SettingsStore();
-    /// A store kept under folder (tests point it at a temporary folder).
+    /// A store kept under folder (tests point it at a temporary folder). An empty
+    /// folder is a store with no place on disk: reads give the defaults, writes fail.
     explicit SettingsStore(const QString& folder);
 
     /// The stored text of key, or defaultText when the key does not exist; nothing
@@ -26,6 +32,17 @@ public:
     /// failure of a run prints one line on standard error naming the file and why.
     bool Write(const QString& application, const QString& section, const QString& key,
                const QString& text) const;
+    /// What a change makes of the text stored under a key (nothing when the key is
+    /// missing): the text to store, or nothing to leave the key as it is.
+    using Change = std::function<std::optional<QString>(const std::optional<QString>& stored)>;
+    /// Writes what change makes of the key's stored text, read under the file's lock
+    /// so that no other copy of the program writes in between. False when nothing
+    /// was stored (the change declined, or the write failed as Write does).
+    bool Update(const QString& application, const QString& section, const QString& key,
+                const Change& change) const;
+    /// Removes what a copy of the program killed while saving left of application's
+    /// store: the temporary files of an unfinished save.
+    void RemoveLeftovers(const QString& application) const;
 
     /// The file that holds application's values.
     QString FilePath(const QString& application) const;

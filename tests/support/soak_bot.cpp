@@ -164,6 +164,11 @@ private:
 
 }  // namespace
 
+uint32_t SoakSeed(uint32_t base, GameIndex game, bool fullScreen)
+{
+    return base + 2u * static_cast<uint32_t>(MenuIndex(game)) + (fullScreen ? 1u : 0u);
+}
+
 SoakReport Soak(GameIndex game, int frames, uint32_t seed, bool fullScreen)
 {
     Bot bot(game, seed, fullScreen);

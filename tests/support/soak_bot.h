@@ -19,6 +19,10 @@ struct SoakReport {
     QStringList failures;
 };
 
+/// The seed of one pass of a soak run from base: its own for each game and for each
+/// of the game's two modes, so that no pass plays another's game again.
+uint32_t SoakSeed(uint32_t base, GameIndex game, bool fullScreen);
+
 /// Plays game for at least frames frames (windowed, or full screen) with the bot's
 /// choices drawn from seed.
 SoakReport Soak(GameIndex game, int frames, uint32_t seed, bool fullScreen = false);

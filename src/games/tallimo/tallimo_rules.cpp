@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "games/invariants.h"
 #include "games/tallimo/tallimo_state.h"
@@ -212,7 +213,12 @@ double LeadingNumber(const QString& text)
         return 0.0;
     bool ok = false;
     const double value = text.mid(pos, end - pos).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    if (ok && std::isfinite(value))
+        return value;
+    // Only digits too many for a double fail here (a record typed in by hand): such
+    // a record is past any score, not one that every score beats.
+    return text[pos] == QLatin1Char('-') ? -std::numeric_limits<double>::max()
+                                         : std::numeric_limits<double>::max();
 }
 
 }  // namespace vx

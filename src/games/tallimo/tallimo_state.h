@@ -41,7 +41,7 @@ struct TallimoState {
     using Slots = std::array<T, kSlots>;
 
     int32_t Score = 0;
-    std::array<QString, 3> HiScores;
+    std::array<QString, 3> HiScores{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     int16_t SeqProgress = 0;
     int16_t SeqTarget = 0;
     bool Crashed = false;
@@ -96,7 +96,8 @@ void AdvanceScroll(TallimoState& state);
 /// the objects are checked once a game has placed them.
 QStringList BrokenInvariants(const TallimoState& state, bool objectsPlaced);
 
-/// The numeric value of a text: its leading decimal number, leading blanks skipped; 0 without one.
+/// The numeric value of a text: its leading decimal number, leading blanks skipped; 0 without
+/// one. A number too long for a double counts as the largest one of its sign.
 double LeadingNumber(const QString& text);
 
 }  // namespace vx

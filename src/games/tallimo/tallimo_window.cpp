@@ -290,10 +290,11 @@ void Form5::LoadHighScores()
 {
     const SettingsStore& store = launcher().store();
     for (int i = 1; i <= 3; ++i) {
-        // A store that cannot be read leaves the score as it was.
+        // A store that cannot be read leaves the score as it was. A blank value
+        // shows as a missing one does, not as a blank where the score stands.
         if (const auto text = store.Read(kAppName, kSettingsSection,
                                          QStringLiteral("Hiscore%1").arg(i), QStringLiteral("0")))
-            st_.HiScores[i - 1] = *text;
+            st_.HiScores[i - 1] = text->trimmed().isEmpty() ? QStringLiteral("0") : *text;
     }
     const int k = skillIndex();
     if (k >= 0 && k < 3)
@@ -308,12 +309,19 @@ void Form5::SaveHighScore()
         return;
     Label6->setText(QString::number(score, 'f', 0));
     const int k = skillIndex();
-    if (k >= 0 && k < 3)
-        st_.HiScores[k] = QString::number(LeadingNumber(Label6->text()), 'f', 0);
-    const SettingsStore& store = launcher().store();
-    for (int i = 1; i <= 3; ++i)
-        store.Write(kAppName, kSettingsSection, QStringLiteral("Hiscore%1").arg(i),
-                    st_.HiScores[i - 1]);
+    if (k < 0 || k >= 3)
+        return;
+    st_.HiScores[k] = QString::number(LeadingNumber(Label6->text()), 'f', 0);
+    // Only this skill's key is written, and only while the record still beats the
+    // one stored: another copy of the program may have stored a better one (or
+    // another skill's) since this game read them.
+    const QString record = st_.HiScores[k];
+    launcher().store().Update(kAppName, kSettingsSection, QStringLiteral("Hiscore%1").arg(k + 1),
+                              [&](const std::optional<QString>& stored) -> std::optional<QString> {
+                                  if (stored && LeadingNumber(*stored) >= score)
+                                      return std::nullopt;
+                                  return record;
+                              });
 }
 
 }  // namespace vx
