@@ -511,6 +511,31 @@ private slots:
         QCOMPARE(rig.display->changes.first().height, 480);
     }
 
+    // On the fake clock a frame starts 25 ms after the last one, give or take a reading.
+    void aFrameLasts25Milliseconds()
+    {
+        Rig rig;
+        QList<int64_t> starts;
+        rig.play([&](int) { starts << rig.home->tmr->startTicks; }, 6);
+        QCOMPARE(rig.frame, 6);
+        QCOMPARE(starts.size(), 6);
+        for (int i = 1; i < starts.size(); ++i) {
+            const int64_t period = starts[i] - starts[i - 1];
+            QVERIFY2(period >= 25000 && period < 25000 + 100, qPrintable(QString::number(period)));
+        }
+    }
+
+    void newGameHidesAnOpenHelpPanel()
+    {
+        Rig rig;
+        QTest::mouseClick(rig.game->pomc, Qt::LeftButton);
+        QVERIFY(rig.game->Picture5->isVisible());
+        QTest::mouseClick(rig.game->Command3, Qt::LeftButton);
+        QVERIFY(rig.game->Picture5->isHidden());
+        QVERIFY(rig.game->Command1->isVisible());
+        QVERIFY(rig.game->pomc->isEnabled());
+    }
+
     void helpOpensOnlyBeforeTheFirstServe()
     {
         Rig rig;
