@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "games/bounzel/bounzel_window.h"
+#include "platform/full_screen_view.h"
 #include "platform/keys.h"
 #include "platform/pump.h"
 #include "shell/controls.h"
@@ -534,6 +535,54 @@ private slots:
         QVERIFY(rig.game->Picture5->isHidden());
         QVERIFY(rig.game->Command1->isVisible());
         QVERIFY(rig.game->pomc->isEnabled());
+    }
+
+    // "Continue" is clicked with the pointer, hides while the ball is played, and
+    // comes back after a lost ball as it looked before the pointer reached it, the
+    // pointer having gone elsewhere meanwhile.
+    void continueComesBackWithoutTheHoverOutline_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("window") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void continueComesBackWithoutTheHoverOutline()
+    {
+        QFETCH(bool, fullScreen);
+        Rig rig(fullScreen);
+        QPushButton* button = rig.game->Command1;
+        // Where the pointer goes in the window that takes it, for a point of the game.
+        QWidget* target = rig.game;
+        std::function<QPoint(QPoint)> at = [](QPoint inGame) { return inGame; };
+        if (FullScreenView* view = rig.game->fullScreenView()) {
+            target = view->viewport();
+            at = [view](QPoint inGame) { return view->mapFromScene(QPointF(inGame) + QPointF(0.5, 0.5)); };
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(target->window()));
+        const QImage plain = button->grab().toImage();
+        const QPoint onButton = at(button->geometry().center());
+        const QPoint elsewhere = at(QPoint(600, 40));
+        QTest::mouseMove(target, onButton);
+        QTRY_VERIFY(button->underMouse());
+        // Full screen the click goes through the view, as a player's does.
+        const auto click = [&] {
+            if (fullScreen)
+                QTest::mouseClick(target, Qt::LeftButton, {}, onButton);
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        };
+        rig.frame = rig.runFrames(click,
+                                  [&](int frame) {
+                                      if (frame == 1) {
+                                          QTest::mouseMove(target, elsewhere);
+                                          rig.dropBall(S::kBlue);
+                                      }
+                                  },
+                                  400, [&] { rig.loop().Running = false; });
+        QCOMPARE(rig.frame, 1);  // the click served, and the ball was lost in the first frame
+        QVERIFY(button->isVisible());
+        QVERIFY(!button->underMouse());
+        QCOMPARE(button->grab().toImage(), plain);
     }
 
     void helpOpensOnlyBeforeTheFirstServe()
