@@ -217,6 +217,131 @@ private slots:
         QCOMPARE(st.PlayerRush, int16_t(0));
     }
 
+    // The computer's return speed follows its own rush, not the player's.
+    void theComputersOwnRushSetsItsReturnSpeed_data()
+    {
+        QTest::addColumn<int>("framesUp");
+        QTest::addColumn<int>("playerRush");
+        QTest::addColumn<int>("speedX");
+        QTest::newRow("still, the player rushing") << 0 << 6 << 8;
+        QTest::newRow("1 frame up") << 1 << 0 << 4;
+        QTest::newRow("4 frames up") << 4 << 6 << 4;
+        QTest::newRow("5 frames up, the player still") << 5 << 0 << 2;
+    }
+    void theComputersOwnRushSetsItsReturnSpeed()
+    {
+        QFETCH(int, framesUp);
+        QFETCH(int, playerRush);
+        QFETCH(int, speedX);
+        S st = served();
+        st.CompY = 300;
+        for (int f = 0; f < framesUp; ++f)
+            MoveComputer(st, {0, -1});
+        QCOMPARE(st.CompRush, int16_t(framesUp));
+        st.PlayerRush = int16_t(playerRush);
+        st.BallColour = S::kBlue;
+        st.BallX = int16_t(st.CompX + 20);
+        st.BallY = int16_t(st.CompY - 10);
+        st.BallDirY = 1;
+        Effects fx;
+        PaddleHits(st, fx);
+        QCOMPARE(fx.sounds, QList<int>{2});
+        QCOMPARE(st.BallSpeedX, int16_t(speedX));
+        QCOMPARE(st.BallSpeedY, int16_t(32 / speedX));
+        QCOMPARE(st.BallColour, S::kGrey);
+    }
+
+    // A paddle at (x, y) returns its own falling ball from BallX = x - BallSpeedX - 8
+    // to x + BallSpeedX + 32, and from less than 16 pixels above or below it.
+    void aPaddlesReachEndsAtItsEdges_data()
+    {
+        QTest::addColumn<bool>("computer");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<bool>("returned");
+        for (const bool computer : {false, true}) {
+            const char* who = computer ? "computer" : "player";
+            const auto row = [&](const char* where, int dx, int dy, bool returned) {
+                QTest::addRow("%s, %s", who, where) << computer << dx << dy << returned;
+            };
+            // BallSpeedX is 4 in every row.
+            row("left edge", -12, 0, true);
+            row("one pixel left of it", -13, 0, false);
+            row("right edge", 36, 0, true);
+            row("one pixel right of it", 37, 0, false);
+            row("15 above", 0, -15, true);
+            row("16 above", 0, -16, false);
+            row("15 below", 0, 15, true);
+            row("16 below", 0, 16, false);
+        }
+    }
+    void aPaddlesReachEndsAtItsEdges()
+    {
+        QFETCH(bool, computer);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(bool, returned);
+        S st = served();
+        st.PlayerX = computer ? 260 : 100;
+        st.CompX = computer ? 100 : 260;
+        st.PlayerY = st.CompY = 200;
+        st.BallSpeedX = 4;
+        st.BallSpeedY = 8;
+        st.BallColour = computer ? S::kBlue : S::kGrey;
+        st.BallX = int16_t(100 + dx);
+        st.BallY = int16_t(200 + dy);
+        st.BallDirY = 1;
+        Effects fx;
+        PaddleHits(st, fx);
+        QCOMPARE(st.BallDirY, int16_t(returned ? -1 : 1));
+        QCOMPARE(fx.sounds, returned ? QList<int>{2} : QList<int>{});
+    }
+
+    // An obstacle at x turns a ball from BallX = x - BallSpeedX to x + BallSpeedX + 16,
+    // in its row and less than 16 pixels above or below it.
+    void anObstaclesReachEndsAtItsEdges_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<bool>("turned");
+        for (const int k : {3, 8}) {
+            const auto row = [&](const char* where, int dx, int dy, bool turned) {
+                QTest::addRow("obstacle %d, %s", k, where) << k << dx << dy << turned;
+            };
+            // BallSpeedX is 2 in every row.
+            row("left edge", -2, 0, true);
+            row("one pixel left of it", -3, 0, false);
+            row("right edge", 18, 0, true);
+            row("one pixel right of it", 19, 0, false);
+            row("15 above", 0, -15, true);
+            row("16 above", 0, -16, false);
+            row("15 below", 0, 15, true);
+            row("16 below", 0, 16, false);
+        }
+    }
+    void anObstaclesReachEndsAtItsEdges()
+    {
+        QFETCH(int, k);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(bool, turned);
+        S st = served();
+        const int rowY = k == 3 ? 64 : 160;
+        st.ObstacleX[k] = S::RightHalf(k) ? 240 : 60;
+        st.BallSpeedX = 2;
+        st.BallSpeedY = 16;
+        st.BallX = int16_t(st.ObstacleX[k] + dx);
+        st.BallY = int16_t(rowY + dy);
+        st.BallDirY = 1;
+        st.BallDirX = 1;
+        Effects fx;
+        ObstacleHits(st, fx);
+        QCOMPARE(st.BallDirX, int16_t(turned ? -1 : 1));
+        QCOMPARE(fx.sounds, turned ? QList<int>{1} : QList<int>{});
+        QCOMPARE(st.ObstaclePulse[k], int16_t(turned ? 15 : 0));
+    }
+
     void onlyTheOwnerReturnsAFallingBall_data()
     {
         QTest::addColumn<int>("colour");

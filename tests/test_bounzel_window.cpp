@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "games/bounzel/bounzel_window.h"
+#include "platform/full_screen_view.h"
 #include "platform/keys.h"
 #include "platform/pump.h"
 #include "shell/controls.h"
@@ -509,6 +510,79 @@ private slots:
         QVERIFY(rig.game->fullScreenView());
         QCOMPARE(rig.display->changes.first().width, 640);
         QCOMPARE(rig.display->changes.first().height, 480);
+    }
+
+    // On the fake clock a frame starts 25 ms after the last one, give or take a reading.
+    void aFrameLasts25Milliseconds()
+    {
+        Rig rig;
+        QList<int64_t> starts;
+        rig.play([&](int) { starts << rig.home->tmr->startTicks; }, 6);
+        QCOMPARE(rig.frame, 6);
+        QCOMPARE(starts.size(), 6);
+        for (int i = 1; i < starts.size(); ++i) {
+            const int64_t period = starts[i] - starts[i - 1];
+            QVERIFY2(period >= 25000 && period < 25000 + 100, qPrintable(QString::number(period)));
+        }
+    }
+
+    void newGameHidesAnOpenHelpPanel()
+    {
+        Rig rig;
+        QTest::mouseClick(rig.game->pomc, Qt::LeftButton);
+        QVERIFY(rig.game->Picture5->isVisible());
+        QTest::mouseClick(rig.game->Command3, Qt::LeftButton);
+        QVERIFY(rig.game->Picture5->isHidden());
+        QVERIFY(rig.game->Command1->isVisible());
+        QVERIFY(rig.game->pomc->isEnabled());
+    }
+
+    // "Continue" is clicked with the pointer, hides while the ball is played, and
+    // comes back after a lost ball as it looked before the pointer reached it, the
+    // pointer having gone elsewhere meanwhile.
+    void continueComesBackWithoutTheHoverOutline_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("window") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void continueComesBackWithoutTheHoverOutline()
+    {
+        QFETCH(bool, fullScreen);
+        Rig rig(fullScreen);
+        QPushButton* button = rig.game->Command1;
+        // Where the pointer goes in the window that takes it, for a point of the game.
+        QWidget* target = rig.game;
+        std::function<QPoint(QPoint)> at = [](QPoint inGame) { return inGame; };
+        if (FullScreenView* view = rig.game->fullScreenView()) {
+            target = view->viewport();
+            at = [view](QPoint inGame) { return view->mapFromScene(QPointF(inGame) + QPointF(0.5, 0.5)); };
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(target->window()));
+        const QImage plain = button->grab().toImage();
+        const QPoint onButton = at(button->geometry().center());
+        const QPoint elsewhere = at(QPoint(600, 40));
+        QTest::mouseMove(target, onButton);
+        QTRY_VERIFY(button->underMouse());
+        // Full screen the click goes through the view, as a player's does.
+        const auto click = [&] {
+            if (fullScreen)
+                QTest::mouseClick(target, Qt::LeftButton, {}, onButton);
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        };
+        rig.frame = rig.runFrames(click,
+                                  [&](int frame) {
+                                      if (frame == 1) {
+                                          QTest::mouseMove(target, elsewhere);
+                                          rig.dropBall(S::kBlue);
+                                      }
+                                  },
+                                  400, [&] { rig.loop().Running = false; });
+        QCOMPARE(rig.frame, 1);  // the click served, and the ball was lost in the first frame
+        QVERIFY(button->isVisible());
+        QVERIFY(!button->underMouse());
+        QCOMPARE(button->grab().toImage(), plain);
     }
 
     void helpOpensOnlyBeforeTheFirstServe()

@@ -2,6 +2,8 @@
 // copy and generation, the car's steps, its hits, damage and the score.
 
 #include <QtTest>
+#include <array>
+#include <cmath>
 
 #include "games/carrovan/carrovan_state.h"
 #include "platform/keys.h"
@@ -325,6 +327,7 @@ private slots:
         random.Seed(77);
         S st = movingState();
         int items = 0;
+        std::array<int, 4> ofKind{};
         QSet<int> columns;
         for (int n = 0; n < 400; ++n) {
             const int j = n % 2;
@@ -339,6 +342,7 @@ private slots:
                     if (col == 0)
                         continue;
                     ++inRow;
+                    ++ofKind[kind];
                     QVERIFY2(col >= st.RowRoadCol[r] + 1 && col <= st.RowRoadCol[r] + 5,
                              qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(col)));
                     // The item's picture lies in its lane.
@@ -354,6 +358,17 @@ private slots:
         // About 3 rows in 10 carry an item; the road reached both borders.
         QVERIFY(items > 2000 && items < 2800);
         QVERIFY(columns.contains(1) && columns.contains(19));
+        // Per row, tools come 1 in 100 and a bag, a bomb or a rabbit 29 in 300 each:
+        // each count lies within four standard deviations of its mean over 8000 rows.
+        const double rows = 400 * 20;
+        const auto withinBand = [&](int count, double share) {
+            const double mean = rows * share;
+            const double spread = 4 * std::sqrt(rows * share * (1 - share));
+            return std::abs(count - mean) <= spread;
+        };
+        QVERIFY2(withinBand(ofKind[S::Tools], 1.0 / 100), qPrintable(QString::number(ofKind[S::Tools])));
+        for (int kind : {S::Bag, S::Bomb, S::Rabbit})
+            QVERIFY2(withinBand(ofKind[kind], 29.0 / 300), qPrintable(QString::number(ofKind[kind])));
     }
 
     void mediumsLowestGearRisesWithTheRoadScore_data()

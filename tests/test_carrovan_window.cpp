@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
 #include "games/carrovan/carrovan_window.h"
+#include "platform/full_screen_view.h"
 #include "platform/keys.h"
 #include "shell/form1.h"
 #include "support/as_ordinary_user.h"
@@ -67,6 +69,54 @@ struct Rig : test::GameRig {
 QRgb pixel(const Surface& surface, int x, int y)
 {
     return surface.image().pixel(x, y) & 0xFFFFFF;
+}
+
+// What the screen shows of area (in the window's pixels) once the pending paints
+// are done: read from what was painted, through the full-screen view's scaling
+// when the game is shown full screen.
+QImage painted(Form3& game, QRect area)
+{
+    game.Timer2.stop();  // the frame loop would run on for ever on the fake stopwatch
+    QTest::qWait(50);
+    QImage shown(area.size(), QImage::Format_RGB32);
+    if (FullScreenView* view = game.fullScreenView()) {
+        const QImage screen = view->screen()->grabWindow(view->winId()).toImage();
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                // The screen pixel under the middle of the window's pixel.
+                const QPointF middle = QPointF(area.topLeft() + QPoint(x, y)) + QPointF(0.5, 0.5);
+                const QPointF mapped = view->viewportTransform().map(middle);
+                const QPoint under = view->viewport()->mapTo(
+                    view, QPoint(qFloor(mapped.x()), qFloor(mapped.y())));
+                shown.setPixel(x, y, screen.pixel(under));
+            }
+        }
+    } else {
+        shown = game.screen()->grabWindow(game.winId()).toImage().copy(area).convertToFormat(
+            QImage::Format_RGB32);
+    }
+    return shown;
+}
+
+// The pixels of image within tolerance of colour in each channel.
+int countOf(const QImage& image, QRgb colour, int tolerance = 0)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(colour)) <= tolerance
+                     && std::abs(qGreen(p) - qGreen(colour)) <= tolerance
+                     && std::abs(qBlue(p) - qBlue(colour)) <= tolerance;
+        }
+    }
+    return count;
+}
+
+// The area of a control in the window's pixels.
+QRect areaOf(const QWidget& control, const QWidget& window)
+{
+    return QRect(control.mapTo(&window, QPoint(0, 0)), control.size());
 }
 
 }  // namespace
@@ -167,6 +217,111 @@ private slots:
             {"totalbod", g.totalbod},   {"Line1", g.Line1},             {"Command6", g.Command6},
             {"Image2", g.Image2},       {"Image1", g.Image1}};
         QTEST(controls.at(name)->geometry(), "area");
+    }
+
+    // The menu as it is shown over the road, in a window and full screen: a flat
+    // panel (no border of its own), the speed on its light yellow box whatever lies
+    // under the panel, and the controls in their colours.
+    void theMenuIsPaintedFlatInItsColours_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("window") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void theMenuIsPaintedFlatInItsColours()
+    {
+        QFETCH(bool, fullScreen);
+        Rig rig(fullScreen);
+        Form3& g = *rig.game;
+        QVERIFY(g.MenuShown());
+        const QRect panel = g.Picture2->geometry();
+        const QImage menu = painted(g, panel);
+        if (QTest::currentTestFailed())
+            return;
+        const auto at = [&](QPoint inPanel) { return menu.pixel(inPanel) & 0xFFFFFF; };
+        if (qEnvironmentVariableIsSet("CARROVAN_MENU_SHOT"))
+            menu.save(qEnvironmentVariable("CARROVAN_MENU_SHOT") + (fullScreen ? "-full.png" : "-window.png"));
+
+        // The outer two pixels all round are the panel's own colour.
+        const int w = panel.width();
+        const int h = panel.height();
+        for (int x = 0; x < w; ++x) {
+            for (int y : {0, 1, h - 2, h - 1})
+                QVERIFY2(at(QPoint(x, y)) == 0x80FFFF, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+        for (int y = 0; y < h; ++y) {
+            for (int x : {0, 1, w - 2, w - 1})
+                QVERIFY2(at(QPoint(x, y)) == 0x80FFFF, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+
+        // The speed box: light yellow at its edges, the bold black number on it, and
+        // nothing of the panel or the road under it.
+        // The speed bar lies over the frame's last column.
+        QCOMPARE(areaOf(*g.Picture8, *g.Picture2), QRect(104, 184, 25, 17));
+        const QRect box(104, 184, 24, 17);
+        for (int x = box.left(); x <= box.right(); ++x) {
+            QCOMPARE(at(QPoint(x, box.top())), QRgb(0xFFFFC0));
+            QCOMPARE(at(QPoint(x, box.bottom())), QRgb(0xFFFFC0));
+        }
+        QCOMPARE(at(QPoint(box.right(), box.center().y())), QRgb(0xFFFFC0));
+        const QImage speed = menu.copy(box);
+        QCOMPARE(countOf(speed, 0x80FFFF) + countOf(speed, 0xCCFFFF) + countOf(speed, 0xCCFFCC), 0);
+        QVERIFY(countOf(speed, 0x000000, 0x40) >= 10);
+        QVERIFY(countOf(speed, 0xFFFFC0) > box.width() * box.height() / 2);
+
+        // Button faces, and each text in its ink.
+        QCOMPARE(at(areaOf(*g.Command3, *g.Picture2).topLeft() + QPoint(4, 4)), QRgb(0xFFFFC0));
+        QCOMPARE(at(areaOf(*g.Command4, *g.Picture2).topLeft() + QPoint(4, 4)), QRgb(0xC0FFC0));
+        const struct {
+            QLabel* label;
+            QRgb ink;
+            int least;
+        } inks[] = {{g.Label1(1), 0x0000FF, 100}, {g.Label1(2), 0xFFFFFF, 20},
+                    {g.tekst, 0x0000FF, 50},      {g.Label5, 0x000000, 20},
+                    {g.Label9, 0xC00000, 20},     {g.Label4, 0x000000, 20}};
+        for (const auto& ink : inks) {
+            const QImage text = menu.copy(areaOf(*ink.label, *g.Picture2).intersected(menu.rect()));
+            QVERIFY2(countOf(text, ink.ink, 0x20) >= ink.least, qPrintable(ink.label->text()));
+        }
+        // The title's white copy shows only beside the blue one, lower and to the right.
+        const QImage title = menu.copy(QRect(15, 7, 147, 51));
+        QVERIFY(countOf(title, 0xFFFFFF) < countOf(title, 0x0000FF));
+    }
+
+    void menuControlsHaveTheirFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("title") << "Label1(1)" << "Comic Sans MS" << 24.0 << true;
+        QTest::newRow("title's shadow") << "Label1(2)" << "Comic Sans MS" << 24.0 << true;
+        QTest::newRow("New Game") << "Command3" << "Comic Sans MS" << 9.75 << true;
+        QTest::newRow("Exit") << "Command4" << "Comic Sans MS" << 9.75 << true;
+        QTest::newRow("help") << "tekst" << "Comic Sans MS" << 8.25 << false;
+        QTest::newRow("GAME SPEED:") << "Label5" << "Comic Sans MS" << 9.0 << true;
+        QTest::newRow("speed") << "sp" << "Arial" << 8.25 << true;
+        QTest::newRow("Save") << "Command2" << "Arial" << 8.25 << true;
+        QTest::newRow("SKILL:") << "Label4" << "Comic Sans MS" << 9.0 << true;
+        QTest::newRow("skill") << "Skill" << "Arial" << 8.25 << true;
+        QTest::newRow("<ESC> to continue") << "Label9" << "Comic Sans MS" << 9.75 << true;
+    }
+    void menuControlsHaveTheirFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, points);
+        Rig rig;
+        Form3& g = *rig.game;
+        const std::map<QString, QWidget*> controls = {
+            {"Label1(1)", g.Label1(1)}, {"Label1(2)", g.Label1(2)}, {"Command3", g.Command3},
+            {"Command4", g.Command4},   {"tekst", g.tekst},         {"Label5", g.Label5},
+            {"sp", g.sp},               {"Command2", g.Command2},    {"Label4", g.Label4},
+            {"Skill", g.Skill},         {"Label9", g.Label9}};
+        const QFont font = controls.at(name)->font();
+        QTEST(font.family(), "family");
+        QTEST(font.bold(), "bold");
+        // Points on a 96 dpi desktop: 4 pixels for every 3 points.
+        QCOMPARE(font.pixelSize(), qRound(points * 4 / 3));
     }
 
     void theFirstFrameGeneratesStretch1()
@@ -447,6 +602,58 @@ private slots:
         // Arrow keys mean nothing here.
         QTest::keyClick(rig.game, Qt::Key_Left);
         QCOMPARE(rig.st().CarX, int16_t(384));
+    }
+
+    // K tapped once moves the car to the next column on the left and no further,
+    // whether the tap comes between car steps or inside the sound of a step's hit
+    // (where it is handled after the step, press and release in their order).
+    void aTappedLaneChangeStopsAtTheNextColumn_data()
+    {
+        QTest::addColumn<bool>("inASound");
+        QTest::addColumn<bool>("releasedInTheSound");
+        QTest::newRow("between steps") << false << true;
+        QTest::newRow("inside a bag's sound") << true << true;
+        QTest::newRow("pressed in a bag's sound, released after") << true << false;
+    }
+    void aTappedLaneChangeStopsAtTheNextColumn()
+    {
+        QFETCH(bool, inASound);
+        QFETCH(bool, releasedInTheSound);
+        Rig rig;
+        QTest::keyClick(rig.game, Qt::Key_Escape);  // the car stands, the road stays still
+        rig.keepOnAClearRoad();
+        const int16_t start = rig.st().CarX;
+        if (inASound) {
+            rig.st().ItemCol[rig.st().CarRow][S::Bag] = int16_t(start / 32 + 1);
+            int pumps = 0;
+            SetPumpHook([&] {
+                if (++pumps > 1)
+                    return;
+                QTest::keyPress(rig.game, Qt::Key_K);
+                if (releasedInTheSound)
+                    QTest::keyRelease(rig.game, Qt::Key_K);
+            });
+            rig.game->DriveStep(0);
+            SetPumpHook({});
+            QVERIFY(pumps > 0);
+            QVERIFY(rig.played().contains(11));
+            QCOMPARE(rig.st().BagCount, int16_t(1));
+            // After the step the bits are those of the keys down.
+            QCOMPARE(rig.st().HeldKeys, int16_t(releasedInTheSound ? 0 : 1));
+            QCOMPARE(rig.st().CarX, int16_t(start - 2));
+            if (!releasedInTheSound)
+                QTest::keyRelease(rig.game, Qt::Key_K);
+        } else {
+            QTest::keyClick(rig.game, Qt::Key_K);
+        }
+        QCOMPARE(rig.st().HeldKeys, int16_t(0));
+        rig.runFrames([&](int) {
+            for (auto& row : rig.st().ItemCol)
+                row.fill(0);
+        }, 60);
+        QCOMPARE(rig.st().CarX, int16_t(start - 32));
+        QCOMPARE(rig.st().SteerDir, int16_t(0));
+        QCOMPARE(rig.st().Damage, int16_t(0));
     }
 
     void aKeyHeldAcrossANewGameKeepsItsBit()

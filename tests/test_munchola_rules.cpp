@@ -261,6 +261,35 @@ private slots:
         QCOMPARE(st.FoodDir[0], S::kNone);
     }
 
+    // Frame after frame a food on a fire stands while the fire burns down under it,
+    // and runs again in the frame after it has burnt out.
+    void aFoodIsHeldOnAFireUntilItBurnsOut()
+    {
+        Random random;
+        random.Seed(5);
+        S st = boardWith(1);
+        st.FoodX[0] = 96, st.FoodY[0] = 112;
+        st.FoodDir[0] = S::kRight;
+        st.Fires[6][7] = 3;
+        Effects fx;
+        QList<int> fires;
+        QList<QPoint> places;
+        for (int frame = 0; frame < 4; ++frame) {
+            DecideFood(st, 0, random);
+            for (int j = 0; j < S::kSubSteps; ++j)
+                MoveFood(st, 0);
+            EatFoods(st, fx);
+            BurnFires(st, false);
+            fires << st.Fires[6][7];
+            places << QPoint(st.FoodX[0], st.FoodY[0]);
+        }
+        QCOMPARE(fires, (QList<int>{2, 1, 0, 0}));
+        QCOMPARE(places.mid(0, 3), (QList<QPoint>{QPoint(96, 112), QPoint(96, 112), QPoint(96, 112)}));
+        // Let go, it runs a whole cell in the frame.
+        QCOMPARE((places[3] - QPoint(96, 112)).manhattanLength(), 16);
+        QCOMPARE(fx.sounds, QList<int>{});
+    }
+
     void thePenguinHeadsForTheNearestRingsFire_data()
     {
         QTest::addColumn<QPoint>("penguin");  // cells

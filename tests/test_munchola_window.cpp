@@ -11,6 +11,7 @@
 #include "games/munchola/munchola_window.h"
 #include "platform/keys.h"
 #include "platform/pump.h"
+#include "platform/random.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -293,6 +294,129 @@ private slots:
         QVERIFY(g.Command1->isHidden());
         QVERIFY(!g.Skill->isEnabled());
         QVERIFY(!g.pingo->isEnabled());
+    }
+
+    // The clock reads the game's own time from its start, frame by frame; after a
+    // win it keeps the last time shown, the game's only result.
+    void theClockShowsTheGamesTimeAndKeepsItAfterAWin()
+    {
+        Rig rig;
+        rig.game->KeyDown(KeyCode::Right);
+        QString atStart;
+        double before = 0;
+        QString shown;
+        double after = 0;
+        const auto sinceStart = [&] { return SecondsSinceMidnight() - rig.st().StartTime; };
+        rig.play([&](int frame) {
+            if (frame == 1) {
+                atStart = rig.game->Cash2->text();
+                rig.st().StartTime -= 3725.0f;  // an hour, two minutes and five seconds ago
+                before = sinceStart();
+            }
+            if (frame == 2) {
+                shown = rig.game->Cash2->text();
+                after = sinceStart();
+                rig.leaveOneFoodAt(rig.st().OldX, rig.st().OldY);  // eaten in this frame
+            }
+        });
+        QCOMPARE(rig.frame, 2);
+        QVERIFY(!rig.game->loop().Running);
+        QCOMPARE(atStart, QStringLiteral("0:0:0"));
+        QVERIFY2(after - before < 1.0, "the clock moved too far to be read");
+        QVERIFY2(shown == protime(before) || shown == protime(after), qPrintable(shown));
+        QVERIFY(shown.startsWith(QStringLiteral("1:2:")));
+        QCOMPARE(rig.game->Cash2->text(), shown);
+        QTest::qWait(1100);
+        QCOMPARE(rig.game->Cash2->text(), shown);
+    }
+
+    // Each picture is drawn fires first, then the foods, the penguin and the player
+    // on top: here each lies four pixels right of the one under it.
+    void aPictureDrawsFiresThenFoodsThenThePenguinThenThePlayer()
+    {
+        Rig rig;
+        QImage board;
+        rig.play([&](int frame) {
+            if (frame == 1) {
+                rig.leaveOneFoodAt(164, 160);
+                rig.st().Fires[10][10] = 3;
+                rig.st().PenguinX = 168, rig.st().PenguinY = 160;
+                rig.st().PlayerX = rig.st().OldX = 172;
+                rig.st().PlayerY = rig.st().OldY = 160;
+            }
+            if (frame == 2) {
+                board = rig.game->Picture1->surface().image().copy(QRect(156, 156, 40, 24));
+                rig.game->NewGameClick();
+            }
+        });
+        QCOMPARE(rig.frame, 2);
+        QImage expected(40, 24, QImage::Format_RGB32);
+        expected.fill(qRgb(192, 255, 255));
+        const Form2& g = *rig.game;
+        const auto put = [&](int picture, int x) {
+            const Surface& sprite = g.bp(picture)->surface();
+            for (int y = 0; y < 16; ++y) {
+                for (int sx = 0; sx < 16; ++sx) {
+                    const QRgb own = pixel(sprite, sx, y);
+                    if (own != TransparentKey)
+                        expected.setPixel(x - 156 + sx, 160 - 156 + y, own | 0xFF000000u);
+                }
+            }
+        };
+        put(S::kFirePicture, 160);
+        put(rig.st().FoodSprite[0], 164);
+        put(rig.st().PenguinSprite, 168);
+        put(rig.st().PlayerSprite, 172);
+        QCOMPARE(board.convertToFormat(QImage::Format_RGB32), expected);
+    }
+
+    // The cell the player leaves starts to burn in the eighth picture of the frame:
+    // the part of it he has uncovered shows the fire from then on, and not before.
+    void theCellLeftShowsItsFireFromTheEighthPicture()
+    {
+        Rig rig;
+        rig.game->pingo->setChecked(false);
+        rig.game->KeyDown(KeyCode::Right);
+        QMap<int, bool> fireShown;  // by pixels moved in the frame, in frame 2
+        int frame = 0;
+        int64_t lastStart = -1;
+        SetPumpHook([&] {
+            const S& st = rig.st();
+            if (rig.home->tmr->startTicks != lastStart) {
+                lastStart = rig.home->tmr->startTicks;
+                ++frame;
+                if (frame == 1)
+                    rig.leaveOneFoodAt(464, 464);
+            }
+            if (frame == 3)
+                rig.game->loop().Running = false;
+            if (frame != 2)
+                return;
+            const int moved = st.PlayerX - st.OldX;
+            if (moved < 1)
+                return;
+            const Surface& fire = rig.game->bp(S::kFirePicture)->surface();
+            int inked = 0;
+            int shown = 0;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < moved; ++x) {
+                    const QRgb own = pixel(fire, x, y);
+                    if (own == TransparentKey)
+                        continue;
+                    ++inked;
+                    shown += pixel(rig.game->Picture1->surface(), st.OldX + x, st.OldY + y) == own;
+                }
+            }
+            QVERIFY2(shown == 0 || shown == inked, qPrintable(QStringLiteral("part of the fire at %1").arg(moved)));
+            if (inked > 0)
+                fireShown[moved] = shown > 0;
+        });
+        QTest::mouseClick(rig.game->Command1, Qt::LeftButton);
+        SetPumpHook({});
+        // Uncovered columns with some of the fire's ink in them, from the seventh picture on at least.
+        QVERIFY(fireShown.contains(7) && fireShown.contains(16));
+        for (auto it = fireShown.cbegin(); it != fireShown.cend(); ++it)
+            QVERIFY2(it.value() == (it.key() >= 8), qPrintable(QString::number(it.key())));
     }
 
     void exitDuringAGameRunsOneMoreSubStepTheFrameEndThenCloses()

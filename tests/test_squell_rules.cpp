@@ -237,7 +237,10 @@ private slots:
         QCOMPARE(game.st.Board[17][0], S::kSquare);
     }
 
-    void theMarkCellCatchesTheSquareAfterThePlayerLeftIt_data()
+    // The mark cell is the player's cell as the row of fall began: a square falling
+    // into it is caught there whether he has left it or still stands in it, and the
+    // cell is wiped once.
+    void theMarkCellCatchesTheSquareOnce_data()
     {
         QTest::addColumn<int>("phase");
         QTest::addColumn<QList<int>>("mark");
@@ -247,8 +250,10 @@ private slots:
         QTest::newRow("leaves as the row begins") << 0 << QList<int>{0, 0} << QList<int>{5, 6} << 2 << true;
         QTest::newRow("left earlier in the row") << 2 << QList<int>{5, 6} << QList<int>{7, 6} << 0 << true;
         QTest::newRow("left before the row began") << 0 << QList<int>{0, 0} << QList<int>{6, 6} << 0 << false;
+        QTest::newRow("still in it") << 0 << QList<int>{0, 0} << QList<int>{5, 6} << 0 << true;
+        QTest::newRow("still in it late in the row") << 2 << QList<int>{5, 6} << QList<int>{5, 6} << 0 << true;
     }
-    void theMarkCellCatchesTheSquareAfterThePlayerLeftIt()
+    void theMarkCellCatchesTheSquareOnce()
     {
         QFETCH(int, phase);
         QFETCH(QList<int>, mark);
@@ -267,9 +272,19 @@ private slots:
         QCOMPARE(game.st.Board[5][6], caught ? S::kPresent : S::kSquare);
         QCOMPARE(game.fx.sounds().contains(QStringLiteral("sound2")), caught);
         if (caught) {
-            QVERIFY(game.fx.ops.contains(QStringLiteral("restore@5,6")));  // the mark cell wiped
+            QCOMPARE(game.fx.ops.count(QStringLiteral("restore@5,6")), 1);  // the mark cell wiped
             QCOMPARE(game.st.DropRow, int16_t(0));
         }
+        // The player is drawn after any wipe of his cell, and the catch over him.
+        const QString playerDrawn = QStringLiteral("covo%1@%2,%3")
+                                        .arg(game.st.Facing)
+                                        .arg(game.st.PlayerCol)
+                                        .arg(game.st.PlayerRow);
+        const qsizetype drawn = game.fx.ops.indexOf(playerDrawn);
+        QVERIFY(drawn >= 0);
+        QVERIFY(game.fx.ops.lastIndexOf(QStringLiteral("restore@%1,%2").arg(game.st.PlayerCol).arg(game.st.PlayerRow)) < drawn);
+        if (caught)
+            QVERIFY(game.fx.ops.indexOf(QStringLiteral("bp3@5,6")) > drawn);
     }
 
     void aFallingSquareReplacesWhatItFallsThrough_data()

@@ -361,6 +361,28 @@ private slots:
         QCOMPARE(rig.game->Cash2->text(), QString::number(rig.st().Score));
     }
 
+    // A game over keeps the score it reached, and the window goes on showing it.
+    void aScoreStaysAfterAGameOver()
+    {
+        Rig rig;
+        // The first square above the player, caught as a flower; the next far away.
+        SharedRandom().Queue({10.5 / 21, 0.2, 0.5 / 21});
+        rig.play([&](int f) {
+            if (f == 1)
+                rig.st().KeysV = 1;
+            if (rig.st().Score > 0)
+                rig.st().KeysV = 0;
+        });
+        QVERIFY(!rig.game->loop().Running);
+        QCOMPARE(rig.played(), (QList<int>{2, 13}));
+        QCOMPARE(rig.st().Score, 1);
+        QCOMPARE(rig.game->Cash2->text(), QStringLiteral("1"));
+        QVERIFY(shows(*rig.game, rig.game->bp(0), 0, 20));
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.st().Score, 1);
+        QCOMPARE(rig.game->Cash2->text(), QStringLiteral("1"));
+    }
+
     void aFlowerPushedOntoAPresentMakesABagCollectedWithClip11()
     {
         Rig rig;
@@ -515,18 +537,25 @@ private slots:
         QVERIFY(showsBase(*rig.game, 4, 20));  // the old flame is gone
     }
 
+    // A click that reaches "Continue" during a game neither starts a second loop
+    // inside the running one nor resets the game: the depth is read at every frame
+    // after the click, while a nested loop would still be running.
     void continueDuringAGameDoesNothing()
     {
         Rig rig;
-        int depth = 0;
+        QList<int> depths;
+        int32_t scoreAfterClick = -1;
         rig.play([&](int f) {
+            depths << rig.game->LoopDepth();
             if (f == 2) {
+                rig.st().Score = 7;
                 rig.game->ContinueClick();
-                depth = rig.game->LoopDepth();
+                scoreAfterClick = rig.st().Score;
             }
         }, 4);
         QCOMPARE(rig.frame, 4);
-        QCOMPARE(depth, 1);
+        QCOMPARE(depths, (QList<int>{1, 1, 1, 1}));
+        QCOMPARE(scoreAfterClick, 7);
     }
 
     void reopeningAfterExitLoadsAFreshWaitingWindow()

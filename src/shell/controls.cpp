@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,29 @@ TitlePair MakeTitle(QWidget* parent, QRect blueArea, QPoint whiteAt, const QStri
     return title;
 }
 
+namespace {
+
+// A hidden control gets no leave event when the pointer moves away, so one hidden
+// under the pointer (a button that hides itself when clicked) would come back
+// still marked as under it and drawn hovered. Hiding drops the mark; a pointer
+// that really is over the control when it shows again sets it anew.
+class ForgetHoverOnHide : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            auto* widget = static_cast<QWidget*>(watched);
+            widget->setAttribute(Qt::WA_UnderMouse, false);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 QPushButton* MakeButton(QWidget* parent, QRect area, const QString& text, QColor face,
                         const FontSpec& font)
 {
@@ -71,6 +95,7 @@ QPushButton* MakeButton(QWidget* parent, QRect area, const QString& text, QColor
                                          "QPushButton:disabled { color: #808080; }")
                               .arg(face.name(), face.darker(115).name()));
     button->setFocusPolicy(Qt::NoFocus);
+    button->installEventFilter(new ForgetHoverOnHide(button));
     return button;
 }
 

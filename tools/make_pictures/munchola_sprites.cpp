@@ -244,33 +244,34 @@ QImage makeIceCream()
     });
 }
 
-// Hot dog lying across: a bun with the sausage showing at both ends and a
-// mustard zigzag along it.
+// Hot dog lying across: a long, pale bun open along its top, a deep red
+// sausage in it that sticks out at both ends, and a mustard zigzag along it.
 QImage makeHotDog()
 {
     return sprite([&](QPainter &p) {
         p.setPen(Qt::NoPen);
-        QLinearGradient bun(0, 5, 0, 13);
-        bun.setColorAt(0, QColor(0xf4, 0xc8, 0x78));
-        bun.setColorAt(1, QColor(0xc0, 0x80, 0x38));
-        // Back half of the bun.
+        QLinearGradient bun(0, 6, 0, 14);
+        bun.setColorAt(0, QColor(0xfc, 0xe4, 0xb0));
+        bun.setColorAt(1, QColor(0xd8, 0xa0, 0x58));
+        // Back half of the bun, a thin rim behind the sausage.
         p.setBrush(bun);
-        p.drawRoundedRect(QRectF(3.0, 4.6, 10.0, 5.0), 2.4, 2.4);
-        // Sausage.
-        QLinearGradient sg(0, 6, 0, 11);
-        sg.setColorAt(0, QColor(0xe8, 0x58, 0x40));
-        sg.setColorAt(1, QColor(0x90, 0x20, 0x14));
+        p.drawRoundedRect(QRectF(2.6, 5.4, 10.8, 4.0), 2.0, 2.0);
+        // Sausage: darker red than any bun, longer than the bun.
+        QLinearGradient sg(0, 6.2, 0, 11.0);
+        sg.setColorAt(0, QColor(0xd8, 0x38, 0x28));
+        sg.setColorAt(0.5, QColor(0xb0, 0x18, 0x10));
+        sg.setColorAt(1, QColor(0x68, 0x08, 0x04));
         p.setBrush(sg);
-        p.drawRoundedRect(QRectF(0.8, 6.6, 14.4, 3.6), 1.8, 1.8);
-        // Front half of the bun.
+        p.drawRoundedRect(QRectF(0.4, 6.2, 15.2, 4.4), 2.2, 2.2);
+        // Front half of the bun, low, so the sausage shows above it.
         p.setBrush(bun);
-        p.drawRoundedRect(QRectF(2.8, 8.6, 10.4, 4.6), 2.2, 2.2);
-        // Mustard.
-        p.setPen(QPen(QColor(0xff, 0xe0, 0x10), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawRoundedRect(QRectF(2.4, 9.6, 11.2, 4.2), 2.0, 2.0);
+        // Mustard on the sausage.
+        p.setPen(QPen(QColor(0xff, 0xe8, 0x20), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({QPointF(3.8, 7.5), QPointF(5.2, 7.0), QPointF(6.6, 7.9),
-                                  QPointF(8.0, 7.0), QPointF(9.4, 7.9), QPointF(10.8, 7.0),
-                                  QPointF(12.2, 7.6)}));
+        p.drawPolyline(QPolygonF({QPointF(3.6, 8.6), QPointF(5.0, 7.4), QPointF(6.4, 8.6),
+                                  QPointF(7.8, 7.4), QPointF(9.2, 8.6), QPointF(10.6, 7.4),
+                                  QPointF(12.0, 8.4)}));
     });
 }
 
@@ -483,20 +484,26 @@ QImage makeCake()
     });
 }
 
-// A bread roll: golden oval with a darker crust and three score marks.
+// A bread roll: a round, brown-crusted roll split open along its top, the
+// split a pale band of crumb between two dark crust edges.
 QImage makeRoll()
 {
     return sprite([&](QPainter &p) {
         p.setPen(Qt::NoPen);
-        QRadialGradient g(QPointF(5.8, 5.0), 10.0);
-        g.setColorAt(0, QColor(0xff, 0xe0, 0x98));
-        g.setColorAt(0.4, QColor(0xe8, 0xa8, 0x50));
-        g.setColorAt(1, QColor(0xa8, 0x60, 0x20));
+        QRadialGradient g(QPointF(6.0, 5.0), 11.0);
+        g.setColorAt(0, QColor(0xe8, 0xa8, 0x58));
+        g.setColorAt(0.5, QColor(0xc0, 0x70, 0x28));
+        g.setColorAt(1, QColor(0x80, 0x40, 0x10));
         p.setBrush(g);
-        p.drawEllipse(QRectF(1.0, 3.2, 14.0, 10.4));
-        p.setPen(QPen(QColor(0xff, 0xf0, 0xc8), 0.9, Qt::SolidLine, Qt::RoundCap));
-        for (double x : {4.6, 7.6, 10.6})
-            p.drawLine(QPointF(x, 10.8), QPointF(x + 1.4, 5.6));
+        p.drawEllipse(QRectF(1.2, 2.4, 13.6, 12.0));
+        // The split, from the lower left to the upper right.
+        p.setPen(QPen(QColor(0x58, 0x28, 0x08), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xff, 0xf4, 0xd8));
+        QPainterPath split;
+        split.moveTo(3.0, 11.4);
+        split.cubicTo(4.6, 7.2, 8.4, 4.0, 13.2, 4.0);
+        split.cubicTo(10.8, 6.8, 7.4, 10.2, 3.0, 11.4);
+        p.drawPath(split);
     });
 }
 

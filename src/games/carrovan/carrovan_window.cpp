@@ -160,10 +160,6 @@ void Form3::buildScorePanel()
 void Form3::buildMenuPanel()
 {
     Picture2 = MakePanel(this, QRect(216, 160, 365, 233), QColor(0x80, 0xFF, 0xFF));
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setStyleSheet(QStringLiteral("#Picture2 { background-color: rgb(128,255,255);"
-                                           " border: 2px outset #60c0c0; }"));
-    Picture2->setAttribute(Qt::WA_StyledBackground);
 
     // The white copy lies two pixels right and down of the blue one, under it.
     const TitlePair title = MakeTitle(Picture2, QRect(15, 7, 145, 49), QPoint(17, 9),
@@ -188,7 +184,11 @@ void Form3::buildMenuPanel()
     Picture8 = new QWidget(Picture2);
     Picture8->setGeometry(104, 184, 25, 17);
     sp = MakeLabel(Picture8, QRect(0, 0, 41, 17), {}, Qt::black, kArialBold);
+    // The one label with a back of its own. A transparent label leaves its back
+    // unpainted, and an opaque one hides what lies under it from its parents, so
+    // both marks go before it is filled.
     sp->setAttribute(Qt::WA_TranslucentBackground, false);
+    sp->setAttribute(Qt::WA_NoSystemBackground, false);
     SetBackColour(*sp, kLightYellow);
 
     VScrollbar1 = new QScrollBar(Qt::Vertical, Picture2);
@@ -233,6 +233,7 @@ void Form3::Load()
     // no key held.
     Timer2.stop();
     st_.HeldKeys = 0;
+    deferredKeys_.clear();
     Guarded([&] { Picture6->hide(); });
     Guarded([&] {
         const QSignalBlocker quiet(VScrollbar1);
@@ -260,7 +261,7 @@ void Form3::KeyDown(int16_t key)
     // A sound of the car's step pumps events, so a key can arrive in the middle of
     // the step; it is handled once that step is over.
     if (driveDepth_ > 0) {
-        deferredKeys_.push_back(key);
+        deferredKeys_.push_back({key, true});
         return;
     }
     if (key == KeyCode::Escape) {
@@ -278,6 +279,12 @@ void Form3::KeyDown(int16_t key)
 
 void Form3::KeyUp(int16_t key)
 {
+    // A release inside a car step waits behind the presses that came before it, so
+    // that a key tapped in a sound is not left held once it is up.
+    if (driveDepth_ > 0) {
+        deferredKeys_.push_back({key, false});
+        return;
+    }
     if (key == KeyCode::K)
         st_.HeldKeys = static_cast<int16_t>(st_.HeldKeys & ~1);
     if (key == KeyCode::L)
@@ -480,9 +487,12 @@ void Form3::DriveStep(int16_t key)
     if (driveDepth_ > 0)
         return;
     while (!deferredKeys_.empty()) {
-        const int16_t next = deferredKeys_.front();
+        const DeferredKey next = deferredKeys_.front();
         deferredKeys_.erase(deferredKeys_.begin());
-        KeyDown(next);
+        if (next.down)
+            KeyDown(next.key);
+        else
+            KeyUp(next.key);
     }
 }
 

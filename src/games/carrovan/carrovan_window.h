@@ -120,8 +120,14 @@ private:
     // Cleared by whatever may change the frame's time (a key, the speed, a new game,
     // closing), so that the wait ends and is measured again against the new time.
     bool paceUnchanged_ = false;
+    // Keys pressed or released while a car step is under way, in the order they
+    // came; they are applied once the step is over.
+    struct DeferredKey {
+        int16_t key;
+        bool down;
+    };
     int driveDepth_ = 0;
-    std::vector<int16_t> deferredKeys_;
+    std::vector<DeferredKey> deferredKeys_;
 };
 
 }  // namespace vx
