@@ -373,8 +373,8 @@ void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness_data()
     QTest::newRow("enough") << times(8, 30) << 30 + WakeMargin::kHeadroom;
     QTest::newRow("one slow wake in 64 is passed over") << times(63, 30) + times(1, 5000)
                                                         << 30 + WakeMargin::kHeadroom;
-    QTest::newRow("four in 64 are not") << times(60, 30) + times(4, 300) << 300 + WakeMargin::kHeadroom;
-    QTest::newRow("old wakes are forgotten") << times(64, 300) + times(64, 30) << 30 + WakeMargin::kHeadroom;
+    QTest::newRow("four in 64 are not") << times(60, 30) + times(4, 150) << 150 + WakeMargin::kHeadroom;
+    QTest::newRow("old wakes are forgotten") << times(64, 150) + times(64, 30) << 30 + WakeMargin::kHeadroom;
     QTest::newRow("never below the least") << times(8, 0) << WakeMargin::kLeast;
     QTest::newRow("never above the most") << times(8, 5000) << WakeMargin::kMost;
 }

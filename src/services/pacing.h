@@ -20,8 +20,10 @@ public:
     static constexpr size_t kEnough = 8;
     static constexpr double kFirst = 200.0;  // microseconds
     static constexpr double kLeast = 20.0;
-    /// At the fastest frames, 625 microseconds, a longer spin would make the wait a busy one.
-    static constexpr double kMost = 400.0;
+    /// At the fastest frames, 625 microseconds, a longer spin would make the wait a
+    /// busy one; and a wake-up later than this comes from a machine too busy to
+    /// give the thread its processor, which a longer spin does not mend.
+    static constexpr double kMost = 200.0;
     static constexpr double kHeadroom = 10.0;
     static constexpr double kPercentile = 0.95;
 
