@@ -74,26 +74,7 @@ int main(int argc, char* argv[])
 
     home.tmr = std::move(realTimer);
     constexpr int kFrames = 200;
-    auto measure = [&](const char* what, auto&& run) {
-        const auto wallStart = std::chrono::steady_clock::now();
-        const double cpuStart = ProcessSeconds();
-        run();
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        const double cpu = ProcessSeconds() - cpuStart;
-        std::printf("%s, %d frames: %.3f s (%.1f frames/s), processor %.1f %%\n", what, kFrames,
-                    wall, kFrames / wall, 100.0 * cpu / wall);
-    };
-    measure("Real loop", [&] { runFrames(*game, kFrames + 1, nullptr); });
-    measure("Busy wait", [&] {
-        PerformanceTimer& tmr = *home.tmr;
-        for (int f = 0; f < kFrames; ++f) {
-            tmr.StartTimer();
-            do {
-                PumpEvents();
-                tmr.StopTimer();
-            } while (tmr.TimeElapsed(1000000).value_or(0) < 25000);
-        }
-    });
+    test::ComparePace("Bounzel", 1e6 / BounzelState::kFrameMicroseconds, home.tmr, kFrames,
+                      [&] { runFrames(*game, kFrames + 1, nullptr); });
     return 0;
 }

@@ -36,16 +36,9 @@
 using namespace vx;
 using test::InstantCounter;
 using test::ProcessSeconds;
+using test::SpinningCounter;
 
 namespace {
-
-// The real clock, but a wait never sleeps: the busy wait to compare with.
-class SpinningCounter final : public CounterSource {
-public:
-    bool Frequency(int64_t& f) override { return DefaultCounter().Frequency(f); }
-    bool Read(int64_t& t) override { return DefaultCounter().Read(t); }
-    void Sleep(std::chrono::nanoseconds) override {}
-};
 
 struct Costs {
     std::vector<double> all;
@@ -184,6 +177,11 @@ int main(int argc, char* argv[])
                 frames, busy.seconds, busy.framesPerSecond, 100.0 * busy.processorShare,
                 paced.processorShare / busy.processorShare);
     home.tmr = std::move(pacedTimer);
+    std::printf("Pace: Carrovan at gear 4, speed 5.00, %s on %s, %d frames: %.2f frames/s, %.1f %% of the "
+                "designed 1600.00; on a busy wait %.2f frames/s (%.1f %%); %.0f pictures/s shown\n",
+                fullScreen ? "full screen" : "windowed", QGuiApplication::platformName().toUtf8().constData(),
+                frames, paced.framesPerSecond, paced.framesPerSecond / 16.0, busy.framesPerSecond,
+                busy.framesPerSecond / 16.0, paced.picturesPerSecond);
 
     // Gear 1 at speed 1.00: 25 ms frames.
     setOff(*game, 0, 1, 401);

@@ -152,28 +152,10 @@ int main(int argc, char* argv[])
                 frame.median, frame.p99, (frame.median - full.median) / 16);
 
     home.tmr = std::move(realTimer);
-    game->NewGameClick();
-    constexpr int kFrames = 24;  // about 3 s at 128 ms
-    auto wallStart = Clock::now();
-    double cpuStart = ProcessSeconds();
-    runFrames(*game, kFrames, false);
-    const double wall = microsSince(wallStart) / 1e6;
-    const double cpu = ProcessSeconds() - cpuStart;
-
-    // The reference: the same time spent spinning on the stopwatch and pumping.
-    wallStart = Clock::now();
-    cpuStart = ProcessSeconds();
-    PerformanceTimer& tmr = *home.tmr;
-    tmr.StartTimer();
-    do {
-        PumpEvents();
-        tmr.StopTimer();
-    } while (tmr.TimeElapsed(1'000'000) < wall * 1e6);
-    const double spinWall = microsSince(wallStart) / 1e6;
-    const double spinCpu = ProcessSeconds() - cpuStart;
-
-    std::printf("Real loop, Hard, %d frames: %.3f s (%.2f frames/s, designed 7.81), processor %.1f %%\n",
-                kFrames - 1, wall, (kFrames - 1) / wall, 100.0 * cpu / wall);
-    std::printf("Busy wait for the same time: processor %.1f %%\n", 100.0 * spinCpu / spinWall);
+    constexpr int kFrames = 23;  // about 3 s at 128 ms, the frame on "Hard"
+    test::ComparePace("Munchola, Hard", 1e6 / 128000.0, home.tmr, kFrames, [&] {
+        game->NewGameClick();
+        runFrames(*game, kFrames + 1, false);
+    });
     return 0;
 }

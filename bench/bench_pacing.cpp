@@ -3,11 +3,14 @@
 // Each frame starts the stopwatch, does a little work, and waits until the frame
 // has lasted its time. For each frame length both waits run in the same process
 // one after the other; the table gives the period error (how much longer than its
-// target a frame lasted, start to start) and the processor time used.
+// target a frame lasted, start to start), the processor time used, and the wake
+// margin the paced wait had learnt by the end of its run (how long before a
+// frame's end it stops sleeping and spins).
 //
 //   bench_pacing [seconds per run, default 1.5; at least 200 frames]
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -124,10 +127,13 @@ int main(int argc, char* argv[])
     window.show();
     PerformanceTimer tmr;
 
-    const Target targets[] = {{25000, 1.0 / 20, 0.005}, {7000, 1.0 / 10, 0.005},
-                              {3125, 1.0 / 5, 0.005},   {625, 1.0 / 2, 0.02}};
+    const Target targets[] = {{25000, 0.01, 0.005}, {7000, 0.03, 0.005}, {3125, 0.05, 0.005}, {625, 0.25, 0.02}};
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        std::printf("load average: %s", loadavg.readLine().constData());
     std::printf("frame pacing, %.1f s per run, read cost %lld ns\n\n", seconds, (long long)tmr.readCost);
-    std::printf("%9s %-5s %8s %10s %10s %8s\n", "frame us", "wait", "frames", "mean err", "p99 err", "CPU");
+    std::printf("%9s %-5s %8s %10s %10s %8s %8s\n", "frame us", "wait", "frames", "mean err", "p99 err", "CPU",
+                "margin");
     int failures = 0;
     double busiestShare = 1.0;
     std::vector<QString> verdicts;
@@ -135,10 +141,12 @@ int main(int argc, char* argv[])
         // At least 200 frames, so that the 99th percentile is not just the worst frame.
         const double runSeconds = std::max(seconds, 200 * target.frame / 1e6);
         const Result paced = Run(tmr, target.frame, runSeconds, true);
+        const double margin = SharedWakeMargin().Microseconds();
         const Result busy = Run(tmr, target.frame, runSeconds, false);
-        for (const auto& [name, r] : {std::pair{"paced", paced}, std::pair{"busy", busy}})
-            std::printf("%9.0f %-5s %8zu %8.1fus %8.1fus %7.1f%%\n", target.frame, name, r.frames, r.meanError,
-                        r.p99Error, r.cpuShare * 100);
+        std::printf("%9.0f %-5s %8zu %8.1fus %8.1fus %7.1f%% %6.0fus\n", target.frame, "paced", paced.frames,
+                    paced.meanError, paced.p99Error, paced.cpuShare * 100, margin);
+        std::printf("%9.0f %-5s %8zu %8.1fus %8.1fus %7.1f%%\n", target.frame, "busy", busy.frames, busy.meanError,
+                    busy.p99Error, busy.cpuShare * 100);
         busiestShare = std::min(busiestShare, busy.cpuShare);
         const double ratio = busy.cpuShare > 0 ? paced.cpuShare / busy.cpuShare : 0;
         const bool cpuOk = ratio <= target.cpuRatio;
@@ -146,7 +154,7 @@ int main(int argc, char* argv[])
         const bool p99Ok = paced.p99Error <= 2 * busy.p99Error;
         failures += !cpuOk + !meanOk + !p99Ok;
         verdicts.push_back(QString::asprintf(
-            "%6.0f us: CPU ratio %.3f (target <= %.3f) %s; mean error %.2f%% of the frame (target <= %.1f%%) %s; "
+            "%6.0f us: CPU ratio %.3f (target <= %.2f) %s; mean error %.2f%% of the frame (target <= %.1f%%) %s; "
             "p99 %.1f us vs busy %.1f us (target <= 2x) %s",
             target.frame, ratio, target.cpuRatio, verdict(cpuOk), 100 * paced.meanError / target.frame,
             100 * target.meanShare, verdict(meanOk), paced.p99Error, busy.p99Error, verdict(p99Ok)));

@@ -106,29 +106,8 @@ int main(int argc, char* argv[])
     }
 
     home.tmr = std::move(realTimer);
-    constexpr int kFrames = 40;
-    auto wallStart = std::chrono::steady_clock::now();
-    double cpuStart = ProcessSeconds();
-    runFrames(*game, kFrames, nullptr);
-    double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double gameShare = 100.0 * (ProcessSeconds() - cpuStart) / wall;
-    std::printf("Real loop, Hard, %d frames: %.3f s (%.2f frames/s), processor %.1f %%\n", kFrames,
-                wall, kFrames / wall, gameShare);
-
-    // The same frames as a busy wait: pump and read the stopwatch until the time is up.
-    PerformanceTimer& tmr = *home.tmr;
-    wallStart = std::chrono::steady_clock::now();
-    cpuStart = ProcessSeconds();
-    for (int f = 0; f < kFrames; ++f) {
-        tmr.StartTimer();
-        do {
-            PumpEvents();
-            tmr.StopTimer();
-        } while (tmr.TimeElapsed(1'000'000).value_or(0) < 80'000);
-    }
-    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("Busy wait, same %d frames: %.3f s, processor %.1f %%\n", kFrames, wall,
-                100.0 * (ProcessSeconds() - cpuStart) / wall);
+    constexpr int kFrames = 40;  // 3.2 s at 80 ms, the frame on "Hard"
+    test::ComparePace("Squell, Hard", 1e6 / (1000.0 * game->state().FrameMs), home.tmr, kFrames,
+                      [&] { runFrames(*game, kFrames + 1, nullptr); });
     return 0;
 }

@@ -69,14 +69,10 @@ int main(int argc, char* argv[])
                 costs[costs.size() / 2], costs[costs.size() * 99 / 100]);
 
     home.tmr = std::move(realTimer);
-    game->state().Running = true;
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = ProcessSeconds();
-    runFrames(*game, 430, nullptr);
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double cpu = ProcessSeconds() - cpuStart;
-    std::printf("Real loop, 430 frames: %.3f s (%.0f frames/s), processor %.1f %%\n", wall,
-                430 / wall, 100.0 * cpu / wall);
+    constexpr int kFrames = 430;  // 3 s
+    test::ComparePace("Tallimo", 1e6 / TallimoState::kFrameMicroseconds, home.tmr, kFrames, [&] {
+        game->state().Running = true;
+        runFrames(*game, kFrames + 1, nullptr);
+    });
     return 0;
 }

@@ -1,7 +1,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "games/game_list.h"
 #include "services/audio_output.h"
@@ -10,32 +16,57 @@
 
 namespace {
 
-// With VEXLOR_EXIT_AFTER_SHOW=1 the program prints how long after the start of main
-// the launcher first painted, then ends (bench/bench_startup measures start-up so).
-class ExitAfterFirstPaint : public QObject {
+// Milliseconds from the start of main to each step of start-up.
+struct StartupSteps {
+    QElapsedTimer sinceStart;
+    int64_t mainAtNs = 0;    // the monotonic clock at the start of main
+    double application = 0;  // QApplication made
+    double launcher = 0;     // the launcher built and its games registered
+
+    StartupSteps()
+    {
+        sinceStart.start();
+        mainAtNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count();
+    }
+    double now() const { return sinceStart.nsecsElapsed() / 1e6; }
+};
+
+// Runs its work once the watched widget has painted for the first time, after the
+// paint has run to its end: what the first picture does not need waits for it. A
+// window that is not painted (started minimised) still gets it after three seconds.
+class AfterFirstPaint : public QObject {
 public:
-    explicit ExitAfterFirstPaint(const QElapsedTimer& sinceStart) : sinceStart_(sinceStart) {}
+    explicit AfterFirstPaint(QWidget& watched)
+    {
+        watched.installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, [this] { Run(); });
+    }
+    void Then(std::function<void()> work) { work_.push_back(std::move(work)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Reported once the paint has run to its end.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    std::printf("shown %.3f ms\n", sinceStart_.nsecsElapsed() / 1e6);
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { Run(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    const QElapsedTimer& sinceStart_;
+    static constexpr int kLatestMs = 3000;
+
+    void Run()
+    {
+        std::vector<std::function<void()>> work = std::move(work_);
+        work_.clear();
+        for (const std::function<void()>& step : work)
+            step();
+    }
+
+    std::vector<std::function<void()>> work_;
 };
 
 QStringList rawArguments(int argc, char* argv[])
@@ -89,8 +120,7 @@ int answer(const vx::CommandLine& line)
 
 int main(int argc, char* argv[])
 {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
+    StartupSteps steps;
     // Help, the version and every fault are answered before QApplication
     // starts: they need no display and open no window.
     const vx::CommandLine line = vx::ParseCommandLine(rawArguments(argc, argv));
@@ -112,21 +142,35 @@ int main(int argc, char* argv[])
     // Every window names the menu entry it belongs to (the Wayland app id), so the
     // desktop shows it under the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXLOR_APP_ID));
-    // One sound device for the program's life, open before any clip can play.
-    vx::SdlAudioOutput audio;
-    vx::SetSharedAudioOutput(&audio);
+    steps.application = steps.now();
+    std::optional<vx::SdlAudioOutput> audio;
     // What a copy killed while saving left behind goes before anything is stored.
     vx::SettingsStore store;
     store.RemoveLeftovers(vx::kAppName);
     vx::Form1 launcher(store);
     vx::RegisterGames(launcher);
-    ExitAfterFirstPaint exitAfterShow(sinceStart);
-    if (qEnvironmentVariableIntValue("VEXLOR_EXIT_AFTER_SHOW") == 1)
-        launcher.centralWidget()->installEventFilter(&exitAfterShow);
-    launcher.show();
-    // Opened from the running launcher, as a click on its Play item would.
+    steps.launcher = steps.now();
+    AfterFirstPaint afterFirstPaint(*launcher.centralWidget());
+    if (qEnvironmentVariableIntValue("VEXLOR_EXIT_AFTER_SHOW") == 1) {
+        afterFirstPaint.Then([&steps] {
+            timespec processor{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+            std::printf("shown %.3f ms; main at %lld ns; application %.3f ms, launcher %.3f ms; processor %.3f ms\n",
+                        steps.now(), static_cast<long long>(steps.mainAtNs), steps.application, steps.launcher,
+                        double(processor.tv_sec) * 1e3 + double(processor.tv_nsec) / 1e6);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
+    // One sound device for the program's life. Opening it takes a while and no
+    // clip can play before the player acts, so it opens after the first paint.
+    afterFirstPaint.Then([&audio] {
+        audio.emplace();
+        vx::SetSharedAudioOutput(&*audio);
+    });
+    // Opened from the running launcher, as a click on its Play item would, with the sound device open.
     if (const std::optional<vx::GameIndex> game = line.play)
-        QMetaObject::invokeMethod(&launcher, [&launcher, game] { launcher.PlayClick(*game); },
-                                  Qt::QueuedConnection);
+        afterFirstPaint.Then([&launcher, game] { launcher.PlayClick(*game); });
+    launcher.show();
     return QApplication::exec();
 }

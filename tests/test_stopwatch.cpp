@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -40,7 +41,10 @@ private:
     int64_t costs_[2];
 };
 
-// The fake counter, with a record of where each sleep started and how long it was.
+// The fake counter, with a record of where each sleep started and how long it
+// was. An event can be made to arrive at a time: a sleep that reaches it ends
+// there, with the event posted, as the real sleep ends when an event comes.
+// Sleeps that run to their end overshoot it by `late`.
 class SleepLog final : public CounterSource {
 public:
     FakeCounter fake;
@@ -48,6 +52,9 @@ public:
         int64_t at, ticks;
     };
     std::vector<Entry> sleeps;
+    int64_t late = 0;
+    int64_t eventAt = -1;
+    std::function<void()> event;
 
     bool Frequency(int64_t& ticksPerSecond) override { return fake.Frequency(ticksPerSecond); }
     bool Read(int64_t& ticks) override { return fake.Read(ticks); }
@@ -55,14 +62,26 @@ public:
     {
         const int64_t before = fake.now;
         fake.Sleep(duration);
+        fake.now += late;
         sleeps.push_back({before, fake.now - before});
+    }
+    void SleepUntilEvent(std::chrono::nanoseconds duration) override
+    {
+        const int64_t before = fake.now;
+        if (eventAt >= before && eventAt <= before + duration.count() / 1000) {
+            fake.now = eventAt;
+            eventAt = -1;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), event, Qt::QueuedConnection);
+            sleeps.push_back({before, fake.now - before});
+            return;
+        }
+        Sleep(duration);
     }
 };
 
 // Fake time each pump takes (handling the pending events), in microseconds.
 constexpr int64_t kPumpCost = 10;
-constexpr int64_t kLongestPumpGap = int64_t(kWaitLongestSleepMicroseconds);
-constexpr int64_t kSpin = int64_t(kWaitSpinMicroseconds);
+constexpr int64_t kFirstMargin = int64_t(WakeMargin::kFirst);
 
 bool sameDouble(double a, double b)
 {
@@ -75,6 +94,7 @@ class TestStopwatch : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { SharedWakeMargin().Reset(); }
     void cleanup() { SetPumpHook({}); }
 
     void halvesRoundToEven_data();
@@ -88,9 +108,13 @@ private slots:
     void timeElapsedTakesTheReadCostOffThenScales();
     void counterThatFailsGivesNoTime();
 
-    void waitFillsTheFrameWithShortSleepsBetweenPumps_data();
-    void waitFillsTheFrameWithShortSleepsBetweenPumps();
-    void waitRunsEventsPostedWhileItWaits();
+    void waitSleepsToTheMarginThenSpins_data();
+    void waitSleepsToTheMarginThenSpins();
+    void waitHandlesAnEventAsItArrives_data();
+    void waitHandlesAnEventAsItArrives();
+    void wakeMarginIsAHighPercentileOfRecentLateness_data();
+    void wakeMarginIsAHighPercentileOfRecentLateness();
+    void waitLearnsHowLateItsSleepsEnd();
     void waitMeasuresFromAStartMadeInsideItsPump();
     void waitWithoutAStartReturnsAfterOnePump();
     void waitOnACounterThatFailsReturns();
@@ -254,20 +278,20 @@ void TestStopwatch::counterThatFailsGivesNoTime()
     QCOMPARE(qint64(other.stopTicks), qint64(before.stopTicks));
 }
 
-void TestStopwatch::waitFillsTheFrameWithShortSleepsBetweenPumps_data()
+void TestStopwatch::waitSleepsToTheMarginThenSpins_data()
 {
     QTest::addColumn<qint64>("n");
     QTest::addColumn<qint64>("workDone");  // microseconds since StartTimer when the wait is called
     QTest::newRow("25 ms frame, 10 ms of work") << qint64(25000) << qint64(10000);
     QTest::newRow("7 ms frame, no work") << qint64(7000) << qint64(0);
     QTest::newRow("120 ms frame") << qint64(120000) << qint64(3000);
-    QTest::newRow("just over the spin") << qint64(2210) << qint64(2000);
-    QTest::newRow("within the spin") << qint64(7000) << qint64(6900);
+    QTest::newRow("just over the margin") << qint64(2300) << qint64(2000);
+    QTest::newRow("within the margin") << qint64(7000) << qint64(6900);
     QTest::newRow("work took the whole frame") << qint64(25000) << qint64(25000);
     QTest::newRow("work overran the frame") << qint64(25000) << qint64(30000);
 }
 
-void TestStopwatch::waitFillsTheFrameWithShortSleepsBetweenPumps()
+void TestStopwatch::waitSleepsToTheMarginThenSpins()
 {
     QFETCH(qint64, n);
     QFETCH(qint64, workDone);
@@ -297,42 +321,90 @@ void TestStopwatch::waitFillsTheFrameWithShortSleepsBetweenPumps()
     // Ends as soon as the frame has lasted n: the last pump is the one that crossed it.
     QVERIFY2(fake.now >= frameEnd, qPrintable(QString::number(fake.now - frameEnd)));
     QVERIFY2(fake.now <= frameEnd + kPumpCost, qPrintable(QString::number(fake.now - frameEnd)));
-    for (size_t i = 1; i < pumps.size(); ++i)
-        QVERIFY2(pumps[i] - pumps[i - 1] <= kLongestPumpGap + kPumpCost, qPrintable(QString::number(i)));
-    int64_t slept = 0;
-    for (const auto& sleep : counter.sleeps) {
-        QVERIFY2(sleep.at + sleep.ticks <= frameEnd - kSpin,
-                 qPrintable(QStringLiteral("sleep of %1 at %2").arg(sleep.ticks).arg(sleep.at - frameStart)));
-        QVERIFY(sleep.ticks > 0 && sleep.ticks <= kLongestPumpGap);
-        slept += sleep.ticks;
-    }
-    // Sleeping covers the wait but for the last moments and the pumps' own time.
-    const int64_t pumpTime = int64_t(pumps.size()) * kPumpCost;
-    QVERIFY2(slept >= (n - workDone) - kSpin - pumpTime,
-             qPrintable(QStringLiteral("slept %1 of %2").arg(slept).arg(n - workDone)));
+    // With nothing arriving, one sleep reaches the margin before the end; the
+    // pumps of the spin fill the rest.
+    const bool room = n - (workDone + kPumpCost) > kFirstMargin;
+    QCOMPARE(counter.sleeps.size(), size_t(room ? 1 : 0));
+    if (room)
+        QCOMPARE(counter.sleeps[0].at + counter.sleeps[0].ticks, frameEnd - kFirstMargin);
+    for (size_t i = 2; i < pumps.size(); ++i)
+        QCOMPARE(pumps[i] - pumps[i - 1], kPumpCost);
 }
 
-void TestStopwatch::waitRunsEventsPostedWhileItWaits()
+void TestStopwatch::waitHandlesAnEventAsItArrives_data()
 {
-    FakeCounter fake;
-    PerformanceTimer tmr(fake);
-    int64_t posted = -1;
-    int64_t handled = -1;
+    QTest::addColumn<qint64>("arrival");  // microseconds after StartTimer
+    QTest::newRow("early in the sleep") << qint64(5000);
+    QTest::newRow("late in the sleep") << qint64(24000);
+    QTest::newRow("at the margin") << qint64(25000 - kFirstMargin);
+}
+
+void TestStopwatch::waitHandlesAnEventAsItArrives()
+{
+    QFETCH(qint64, arrival);
+    SleepLog counter;
+    PerformanceTimer tmr(counter);
+    FakeCounter& fake = counter.fake;
+    SetPumpHook([&] { fake.AdvanceMicroseconds(kPumpCost); });
     bool pendingBeforeTheWait = false;
     QMetaObject::invokeMethod(this, [&] { pendingBeforeTheWait = true; }, Qt::QueuedConnection);
-    SetPumpHook([&] {
-        fake.AdvanceMicroseconds(kPumpCost);
-        if (posted < 0 && fake.now >= tmr.startTicks + 5000) {
-            posted = fake.now;
-            QMetaObject::invokeMethod(this, [&] { handled = fake.now; }, Qt::QueuedConnection);
-        }
-    });
+    int64_t handled = -1;
+    counter.event = [&] { handled = fake.now; };
+
     tmr.StartTimer();
+    const int64_t frameStart = fake.now;
+    counter.eventAt = frameStart + arrival;
     WaitMicroseconds(tmr, 25000);
+
     QVERIFY(pendingBeforeTheWait);
-    QVERIFY(posted > 0);
-    QVERIFY(handled >= posted);
-    QVERIFY2(handled - posted <= kLongestPumpGap + kPumpCost, qPrintable(QString::number(handled - posted)));
+    QCOMPARE(handled, frameStart + arrival);
+    // Then it sleeps on, and the frame still lasts its time.
+    QVERIFY2(fake.now >= frameStart + 25000, qPrintable(QString::number(fake.now - frameStart)));
+    QVERIFY(fake.now <= frameStart + 25000 + kPumpCost);
+}
+
+void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness_data()
+{
+    QTest::addColumn<QList<double>>("late");  // microseconds, oldest first
+    QTest::addColumn<double>("margin");
+    const auto times = [](qsizetype count, double value) { return QList<double>(count, value); };
+    QTest::newRow("none yet") << QList<double>() << WakeMargin::kFirst;
+    QTest::newRow("too few") << times(7, 30) << WakeMargin::kFirst;
+    QTest::newRow("enough") << times(8, 30) << 30 + WakeMargin::kHeadroom;
+    QTest::newRow("one slow wake in 64 is passed over") << times(63, 30) + times(1, 5000)
+                                                        << 30 + WakeMargin::kHeadroom;
+    QTest::newRow("four in 64 are not") << times(60, 30) + times(4, 150) << 150 + WakeMargin::kHeadroom;
+    QTest::newRow("old wakes are forgotten") << times(64, 150) + times(64, 30) << 30 + WakeMargin::kHeadroom;
+    QTest::newRow("never below the least") << times(8, 0) << WakeMargin::kLeast;
+    QTest::newRow("never above the most") << times(8, 5000) << WakeMargin::kMost;
+}
+
+void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness()
+{
+    QFETCH(QList<double>, late);
+    QFETCH(double, margin);
+    WakeMargin learnt;
+    for (double value : late)
+        learnt.Record(value);
+    QCOMPARE(learnt.Microseconds(), margin);
+}
+
+void TestStopwatch::waitLearnsHowLateItsSleepsEnd()
+{
+    // Every sleep overshoots by 50 us: a margin of less would make frames late.
+    SleepLog counter;
+    counter.late = 50;
+    PerformanceTimer tmr(counter);
+    FakeCounter& fake = counter.fake;
+    SetPumpHook([&] { fake.AdvanceMicroseconds(kPumpCost); });
+    for (int frame = 0; frame < 20; ++frame) {
+        tmr.StartTimer();
+        const int64_t frameEnd = fake.now + 7000;
+        WaitMicroseconds(tmr, 7000);
+        QVERIFY2(fake.now >= frameEnd && fake.now <= frameEnd + kPumpCost,
+                 qPrintable(QStringLiteral("frame %1 ended at %2").arg(frame).arg(fake.now - frameEnd)));
+    }
+    QCOMPARE(SharedWakeMargin().Microseconds(), 50 + WakeMargin::kHeadroom);
 }
 
 void TestStopwatch::waitMeasuresFromAStartMadeInsideItsPump()

@@ -8,12 +8,77 @@
 #include <cstring>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
 #include <dlfcn.h>
 
 namespace vx {
 
 namespace {
+
+// SDL is loaded when sound is first needed, not with the program: with it come
+// some forty libraries of its own (PulseAudio, codecs, Wayland, X) that would
+// otherwise be loaded and relocated before the launcher can show. Without the
+// library every clip is silence.
+struct SdlLibrary {
+    bool loaded = false;
+    decltype(&::SDL_SetHint) SetHint = nullptr;
+    decltype(&::SDL_SetHintWithPriority) SetHintWithPriority = nullptr;
+    decltype(&::SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&::SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
+    decltype(&::SDL_ConvertAudio) ConvertAudio = nullptr;
+    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_GetError) GetError = nullptr;
+    decltype(&::SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&::SDL_GetCurrentAudioDriver) GetCurrentAudioDriver = nullptr;
+    decltype(&::SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&::SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&::SDL_LockAudioDevice) LockAudioDevice = nullptr;
+    decltype(&::SDL_UnlockAudioDevice) UnlockAudioDevice = nullptr;
+    decltype(&::SDL_ClearQueuedAudio) ClearQueuedAudio = nullptr;
+    decltype(&::SDL_GetQueuedAudioSize) GetQueuedAudioSize = nullptr;
+    decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus = nullptr;
+    decltype(&::SDL_QueueAudio) QueueAudio = nullptr;
+};
+
+const SdlLibrary& Sdl()
+{
+    static const SdlLibrary library = [] {
+        SdlLibrary loading;
+        void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return loading;
+        const auto bind = [handle](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            return function != nullptr;
+        };
+        loading.loaded = bind(loading.SetHint, "SDL_SetHint") &&
+                         bind(loading.SetHintWithPriority, "SDL_SetHintWithPriority") &&
+                         bind(loading.FreeWAV, "SDL_FreeWAV") &&
+                         bind(loading.RWFromConstMem, "SDL_RWFromConstMem") &&
+                         bind(loading.LoadWAV_RW, "SDL_LoadWAV_RW") &&
+                         bind(loading.BuildAudioCVT, "SDL_BuildAudioCVT") &&
+                         bind(loading.ConvertAudio, "SDL_ConvertAudio") &&
+                         bind(loading.InitSubSystem, "SDL_InitSubSystem") &&
+                         bind(loading.GetError, "SDL_GetError") &&
+                         bind(loading.OpenAudioDevice, "SDL_OpenAudioDevice") &&
+                         bind(loading.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver") &&
+                         bind(loading.PauseAudioDevice, "SDL_PauseAudioDevice") &&
+                         bind(loading.CloseAudioDevice, "SDL_CloseAudioDevice") &&
+                         bind(loading.QuitSubSystem, "SDL_QuitSubSystem") &&
+                         bind(loading.LockAudioDevice, "SDL_LockAudioDevice") &&
+                         bind(loading.UnlockAudioDevice, "SDL_UnlockAudioDevice") &&
+                         bind(loading.ClearQueuedAudio, "SDL_ClearQueuedAudio") &&
+                         bind(loading.GetQueuedAudioSize, "SDL_GetQueuedAudioSize") &&
+                         bind(loading.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus") &&
+                         bind(loading.QueueAudio, "SDL_QueueAudio");
+        return loading;
+    }();
+    return library;
+}
 
 // Every image is read the same way whatever the user's environment says: as
 // far as its RIFF header reaches (the image carries no other length), refused
@@ -22,9 +87,9 @@ namespace {
 void PinWaveReading()
 {
     static const bool pinned = [] {
-        SDL_SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "ignore", SDL_HINT_OVERRIDE);
+        Sdl().SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
+        Sdl().SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
+        Sdl().SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "ignore", SDL_HINT_OVERRIDE);
         return true;
     }();
     (void)pinned;
@@ -34,17 +99,21 @@ struct WaveBuffer {
     SDL_AudioSpec audio{};  // the format the image gives
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    ~WaveBuffer() { SDL_FreeWAV(bytes); }
+    ~WaveBuffer()
+    {
+        if (bytes)
+            Sdl().FreeWAV(bytes);
+    }
 };
 
 bool LoadWave(std::span<const uint8_t> image, WaveBuffer& wave)
 {
     if (image.empty() || image.size() > static_cast<size_t>(INT_MAX))
         return false;
-    SDL_RWops* source = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+    SDL_RWops* source = Sdl().RWFromConstMem(image.data(), static_cast<int>(image.size()));
     if (!source)
         return false;
-    return SDL_LoadWAV_RW(source, 1, &wave.audio, &wave.bytes, &wave.length) != nullptr;
+    return Sdl().LoadWAV_RW(source, 1, &wave.audio, &wave.bytes, &wave.length) != nullptr;
 }
 
 // Converts the whole clip in one pass. (An SDL audio stream keeps the last
@@ -52,7 +121,7 @@ bool LoadWave(std::span<const uint8_t> image, WaveBuffer& wave)
 std::optional<std::vector<int16_t>> ConvertToOutput(const WaveBuffer& wave)
 {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wave.audio.format, wave.audio.channels, wave.audio.freq, AUDIO_S16SYS, 1,
+    if (Sdl().BuildAudioCVT(&cvt, wave.audio.format, wave.audio.channels, wave.audio.freq, AUDIO_S16SYS, 1,
                           Clip::kRate) < 0)
         return std::nullopt;
     const size_t work = static_cast<size_t>(wave.length) * static_cast<size_t>(std::max(cvt.len_mult, 1));
@@ -62,7 +131,7 @@ std::optional<std::vector<int16_t>> ConvertToOutput(const WaveBuffer& wave)
     std::memcpy(buffer.data(), wave.bytes, wave.length);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(wave.length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+    if (cvt.needed && Sdl().ConvertAudio(&cvt) < 0)
         return std::nullopt;
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : wave.length;
     std::vector<int16_t> samples(bytes / sizeof(int16_t));
@@ -88,6 +157,8 @@ bool Playable(const WaveBuffer& wave)
 
 std::shared_ptr<const Clip> DecodeClip(std::span<const uint8_t> image)
 {
+    if (!Sdl().loaded)
+        return nullptr;
     PinWaveReading();
     WaveBuffer wave;
     if (!LoadWave(image, wave) || !Playable(wave))
@@ -125,11 +196,15 @@ void QuietAlsa()
 
 SdlAudioOutput::SdlAudioOutput()
 {
+    if (!Sdl().loaded) {
+        openError_ = QStringLiteral("the SDL library could not be loaded");
+        return;
+    }
     QuietAlsa();
     // SDL would otherwise take over Ctrl+C and the termination signal from Qt.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        openError_ = QString::fromUtf8(SDL_GetError());
+    Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        openError_ = QString::fromUtf8(Sdl().GetError());
         return;
     }
     subsystem_ = true;
@@ -140,13 +215,13 @@ SdlAudioOutput::SdlAudioOutput()
     wanted.samples = kBufferFrames;
     // No allowed changes: SDL converts to the hardware itself, so every clip
     // is converted once, at decoding, to this one format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    device_ = Sdl().OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-        openError_ = QString::fromUtf8(SDL_GetError());
+        openError_ = QString::fromUtf8(Sdl().GetError());
         return;
     }
-    driver_ = QString::fromUtf8(SDL_GetCurrentAudioDriver());
-    SDL_PauseAudioDevice(device_, 0);
+    driver_ = QString::fromUtf8(Sdl().GetCurrentAudioDriver());
+    Sdl().PauseAudioDevice(device_, 0);
     loopTimer_.setInterval(kLoopCheckMs);
     QObject::connect(&loopTimer_, &QTimer::timeout, [this] { TopUpLoop(); });
 }
@@ -155,9 +230,9 @@ SdlAudioOutput::~SdlAudioOutput()
 {
     loopTimer_.stop();
     if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+        Sdl().CloseAudioDevice(device_);
     if (subsystem_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioOutput::Play(std::shared_ptr<const Clip> clip, PlayMode mode)
@@ -167,10 +242,10 @@ bool SdlAudioOutput::Play(std::shared_ptr<const Clip> clip, PlayMode mode)
     if (mode.yield && IsPlaying())
         return true;
     // Locked, so that the device never sees the queue between the clear and the new clip.
-    SDL_LockAudioDevice(device_);
+    Sdl().LockAudioDevice(device_);
     Stop();
     Queue(*clip);
-    SDL_UnlockAudioDevice(device_);
+    Sdl().UnlockAudioDevice(device_);
     if (mode.loop && !clip->samples.empty()) {
         looping_ = std::move(clip);
         TopUpLoop();
@@ -186,23 +261,23 @@ void SdlAudioOutput::Stop()
     looping_.reset();
     loopTimer_.stop();
     if (device_ != 0)
-        SDL_ClearQueuedAudio(device_);
+        Sdl().ClearQueuedAudio(device_);
 }
 
 bool SdlAudioOutput::IsPlaying()
 {
-    return DeviceWorks() && SDL_GetQueuedAudioSize(device_) > 0;
+    return DeviceWorks() && Sdl().GetQueuedAudioSize(device_) > 0;
 }
 
 bool SdlAudioOutput::DeviceWorks() const
 {
-    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+    return device_ != 0 && Sdl().GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
 }
 
 bool SdlAudioOutput::Queue(const Clip& clip)
 {
     return clip.samples.empty() ||
-           SDL_QueueAudio(device_, clip.samples.data(),
+           Sdl().QueueAudio(device_, clip.samples.data(),
                           static_cast<Uint32>(clip.samples.size() * sizeof(int16_t))) == 0;
 }
 
@@ -213,7 +288,7 @@ void SdlAudioOutput::TopUpLoop()
     if (!looping_ || looping_->samples.empty() || !DeviceWorks())
         return;
     const auto ahead = static_cast<Uint32>(kLoopAheadSeconds * Clip::kRate * sizeof(int16_t));
-    while (SDL_GetQueuedAudioSize(device_) < ahead) {
+    while (Sdl().GetQueuedAudioSize(device_) < ahead) {
         if (!Queue(*looping_))
             return;
     }

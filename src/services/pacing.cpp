@@ -7,6 +7,25 @@
 
 namespace vx {
 
+void WakeMargin::Record(double lateMicroseconds)
+{
+    late_[next_] = lateMicroseconds;
+    next_ = (next_ + 1) % kSamples;
+    count_ = std::min(count_ + 1, kSamples);
+    if (count_ < kEnough)
+        return;
+    std::array<double, kSamples> sorted = late_;
+    const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(count_);
+    const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(kPercentile * double(count_ - 1) + 0.5);
+    std::nth_element(sorted.begin(), at, end);
+    margin_ = std::clamp(*at + kHeadroom, kLeast, kMost);
+}
+
+WakeMargin& SharedWakeMargin()
+{
+    static WakeMargin margin;
+    return margin;
+}
 
 void WaitMicroseconds(PerformanceTimer& tmr, double n)
 {
@@ -22,14 +41,19 @@ void WaitWhile(PerformanceTimer& tmr, double n, const bool& keepWaiting)
     // on it would never end, so the frame simply is not stretched.
     if (!tmr.Supported())
         return;
+    WakeMargin& margin = SharedWakeMargin();
     for (;;) {
         const double elapsed = ElapsedOrZero(tmr.TimeElapsed(1000000));
         if (!(elapsed < n) || !keepWaiting)
             return;
-        const double remaining = n - elapsed;
-        if (remaining > kWaitSpinMicroseconds) {
-            const double sleep = std::min(remaining - kWaitSpinMicroseconds, kWaitLongestSleepMicroseconds);
-            tmr.source().Sleep(std::chrono::nanoseconds(static_cast<int64_t>(sleep * 1000.0)));
+        const double sleep = n - elapsed - margin.Microseconds();
+        if (sleep > 0) {
+            tmr.source().SleepUntilEvent(std::chrono::nanoseconds(static_cast<int64_t>(sleep * 1000.0)));
+            tmr.StopTimer();
+            // Woken by an event, the sleep ended early and says nothing of lateness.
+            const double late = ElapsedOrZero(tmr.TimeElapsed(1000000)) - (elapsed + sleep);
+            if (late >= 0)
+                margin.Record(late);
         }
         PumpEvents();
         tmr.StopTimer();

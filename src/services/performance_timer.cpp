@@ -5,6 +5,8 @@
 #include <sys/prctl.h>
 #endif
 
+#include "platform/pump.h"
+
 namespace vx {
 
 SteadyCounter::SteadyCounter()
@@ -36,6 +38,12 @@ void SteadyCounter::Sleep(std::chrono::nanoseconds duration)
     timespec request{static_cast<time_t>(duration.count() / 1'000'000'000),
                      static_cast<long>(duration.count() % 1'000'000'000)};
     nanosleep(&request, nullptr);
+}
+
+void SteadyCounter::SleepUntilEvent(std::chrono::nanoseconds duration)
+{
+    if (!WaitForEvents(duration))
+        Sleep(duration);
 }
 
 CounterSource& DefaultCounter()

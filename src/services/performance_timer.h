@@ -16,15 +16,20 @@ public:
     virtual bool Frequency(int64_t& ticksPerSecond) = 0;
     virtual bool Read(int64_t& ticks) = 0;
     virtual void Sleep(std::chrono::nanoseconds duration) = 0;
+    /// Sleeps for duration, or less when a window event arrives first (the frame
+    /// wait's sleep). A source that knows of no events simply sleeps.
+    virtual void SleepUntilEvent(std::chrono::nanoseconds duration) { Sleep(duration); }
 };
 
-/// steady_clock in nanoseconds; Sleep uses nanosleep with the thread's timer slack at 1 ns.
+/// steady_clock in nanoseconds; Sleep uses nanosleep with the thread's timer slack at 1 ns,
+/// SleepUntilEvent blocks in the event loop where there is one.
 class SteadyCounter final : public CounterSource {
 public:
     SteadyCounter();
     bool Frequency(int64_t& ticksPerSecond) override;
     bool Read(int64_t& ticks) override;
     void Sleep(std::chrono::nanoseconds duration) override;
+    void SleepUntilEvent(std::chrono::nanoseconds duration) override;
 };
 
 /// The process-wide steady counter.

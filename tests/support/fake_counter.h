@@ -1,6 +1,8 @@
 #pragma once
 // A counter that moves only when told to, or when a wait sleeps on it.
 
+#include <QAbstractEventDispatcher>
+
 #include "services/performance_timer.h"
 
 namespace vx::test {
@@ -32,6 +34,15 @@ public:
         ++sleeps;
         slept += duration.count();
         now += duration.count() * frequency / 1'000'000'000;
+    }
+    // As the real one, a sleep ends at once when an event is already waiting: the
+    // event is handled and the counter does not move.
+    void SleepUntilEvent(std::chrono::nanoseconds duration) override
+    {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        if (dispatcher && dispatcher->processEvents(QEventLoop::AllEvents))
+            return;
+        Sleep(duration);
     }
     void AdvanceMicroseconds(int64_t us) { now += us * frequency / 1'000'000; }
 };

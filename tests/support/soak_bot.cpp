@@ -23,8 +23,7 @@ const Qt::Key kPlayKeys[] = {Qt::Key_Left, Qt::Key_Up,  Qt::Key_Right, Qt::Key_D
 
 class Bot {
 public:
-    Bot(GameIndex game, uint32_t seed, bool fullScreen)
-        : rig_(game, fullScreen), random_(seed)
+    Bot(GameRig& rig, GameIndex game, uint32_t seed) : rig_(rig), game_(game), random_(seed)
     {
         report_.openings = 1;
     }
@@ -35,15 +34,15 @@ public:
         FrameHook hook(*rig_.home, [this](int frame) { onFrame(frame); });
         int idle = 0;
         while (report_.frames < target_ && report_.failures.size() < kMaxFailures) {
-            if (!rig_.window->isVisible()) {
+            if (!window() || !window()->isVisible()) {
                 releaseAll();
-                rig_.reopen();
+                rig_.home->PlayClick(game_);
                 SharedRandom().Seed(random_());
                 ++report_.openings;
             }
             const int before = report_.frames;
             // A one-shot timer that would start a loop fires at once: the clock is fake.
-            rig_.window->FireWaitingTimers();
+            window()->FireWaitingTimers();
             if (report_.frames == before) {
                 act(0.03, 0.2);
                 PumpEvents();
@@ -61,7 +60,7 @@ public:
         }
         // The end of the run: a close stops whatever loop still runs.
         stopping_ = true;
-        rig_.window->close();
+        window()->close();
         checkInvariants();
         return report_;
     }
@@ -73,7 +72,7 @@ private:
         checkInvariants();
         if (!stopping_ && report_.frames >= target_) {
             stopping_ = true;
-            rig_.window->close();
+            window()->close();
             return;
         }
         if (!stopping_)
@@ -82,9 +81,9 @@ private:
 
     void checkInvariants()
     {
-        if (rig_.window->LoopDepth() > 1)
-            fail(QStringLiteral("%1 loops running at once").arg(rig_.window->LoopDepth()));
-        for (const QString& broken : rig_.window->BrokenInvariants())
+        if (window()->LoopDepth() > 1)
+            fail(QStringLiteral("%1 loops running at once").arg(window()->LoopDepth()));
+        for (const QString& broken : window()->BrokenInvariants())
             fail(broken);
     }
 
@@ -112,28 +111,28 @@ private:
         if (chance(0.15))
             return;
         if (chance(escChance)) {
-            QTest::keyClick(rig_.window, Qt::Key_Escape);
+            QTest::keyClick(window(), Qt::Key_Escape);
             return;
         }
         if (!held_.empty() && chance(0.5)) {
             const Qt::Key key = pick(std::vector<Qt::Key>(held_.begin(), held_.end()));
             held_.erase(key);
-            QTest::keyRelease(rig_.window, key);
+            QTest::keyRelease(window(), key);
             return;
         }
         const Qt::Key key = kPlayKeys[std::uniform_int_distribution<size_t>(0, 7)(random_)];
         held_.insert(key);
-        QTest::keyPress(rig_.window, key);
+        QTest::keyPress(window(), key);
     }
 
     void click()
     {
         std::vector<QWidget*> targets;
-        for (QAbstractButton* button : rig_.window->findChildren<QAbstractButton*>()) {
+        for (QAbstractButton* button : window()->findChildren<QAbstractButton*>()) {
             if (button->isVisible() && button->isEnabled())
                 targets.push_back(button);
         }
-        for (QComboBox* list : rig_.window->findChildren<QComboBox*>()) {
+        for (QComboBox* list : window()->findChildren<QComboBox*>()) {
             if (list->isVisible() && list->isEnabled() && list->count() > 0)
                 targets.push_back(list);
         }
@@ -150,11 +149,14 @@ private:
     void releaseAll()
     {
         for (const Qt::Key key : held_)
-            QTest::keyRelease(rig_.window, key);
+            QTest::keyRelease(window(), key);
         held_.clear();
     }
 
-    GameRig rig_;
+    GameForm* window() const { return rig_.home->Game(game_); }
+
+    GameRig& rig_;
+    GameIndex game_;
     std::mt19937 random_;
     std::set<Qt::Key> held_;
     SoakReport report_;
@@ -171,7 +173,14 @@ uint32_t SoakSeed(uint32_t base, GameIndex game, bool fullScreen)
 
 SoakReport Soak(GameIndex game, int frames, uint32_t seed, bool fullScreen)
 {
-    Bot bot(game, seed, fullScreen);
+    GameRig rig(game, fullScreen);
+    Bot bot(rig, game, seed);
+    return bot.play(frames);
+}
+
+SoakReport Play(GameRig& rig, GameIndex game, int frames, uint32_t seed)
+{
+    Bot bot(rig, game, seed);
     return bot.play(frames);
 }
 

@@ -27,4 +27,9 @@ uint32_t SoakSeed(uint32_t base, GameIndex game, bool fullScreen);
 /// choices drawn from seed.
 SoakReport Soak(GameIndex game, int frames, uint32_t seed, bool fullScreen = false);
 
+class GameRig;
+/// Plays game as Soak does, opened from rig's launcher beside whatever else is
+/// open there, and closes it at the end.
+SoakReport Play(GameRig& rig, GameIndex game, int frames, uint32_t seed);
+
 }  // namespace vx::test
