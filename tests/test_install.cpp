@@ -228,6 +228,14 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QVERIFY(xml.contains("<binary>vexlor</binary>"));
     QVERIFY(xml.contains("<release version=\"1.32\" date=\"2026-12-13\""));
     QVERIFY(xml.contains("<project_license>MIT</project_license>"));
+    // Every screenshot the listing names is one committed under data/screenshots.
+    const QRegularExpression image(QStringLiteral("<image type=\"source\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
+    QStringList listed;
+    for (auto match = image.globalMatch(xml); match.hasNext();)
+        listed << match.next().captured(1);
+    listed.sort();
+    QCOMPARE(listed, QDir(QStringLiteral(VEXLOR_SOURCE_DIR "/data/screenshots")).entryList({"*.png"}, QDir::Files, QDir::Name));
+    QCOMPARE(listed.size(), 1 + kGameCount);
 
     const QString page = gunzipped(destdir.path() + "/usr/share/man/man6/vexlor.6.gz");
     QVERIFY(page.startsWith(QStringLiteral(".TH VEXLOR 6 2026-12-13 \"Vexlor Pack 1.32\" \"Games\"\n")));
