@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs at build time (see CMakeLists.txt): writes CHANGELOG.md in the form of a
 # Debian changelog, which is what a Debian package's changelog.gz holds.
 # Each "## <version> (<yyyy-mm-dd>)" heading starts an entry; its "- " items

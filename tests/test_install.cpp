@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `cmake --install` and the Debian package put on the machine: exactly the
 // program, its menu entry, its metadata, its icons, its manual page, its licence
 // and its changes, all under the prefix, and a menu entry that starts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The games' random source: uniform values in [0, 1), seeded or scripted.
 
 #include <QtTest>
