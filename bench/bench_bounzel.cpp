@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of a Bounzel frame and the processor time its loop takes while it waits.
 //
 // Figures: the work of one frame (clear the back buffer, 4 paddle halves, 8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pace of Carrovan's frame loop, the pack's fastest: at gear 4 and speed 5.00 a frame
 // lasts 625 microseconds (1600 frames a second).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real game loop on an X server: frames a second against the designed rate,
 // windowed and full screen, and what one present costs.
 //

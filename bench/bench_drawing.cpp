@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a frame's drawing costs: the copies at a game's sizes and presenting
 // a full picture box. Prints the median over many runs of each.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of Munchola's deciding and of one sub-step's redraw on "Hard", and the
 // processor share of the real loop against a busy wait.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame pacing: the frame wait against a plain busy wait, on the real clock.
 //
 // Each frame starts the stopwatch, does a little work, and waits until the frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The soak bot's long run: every registered game played for many frames on the fake
 // clock, windowed and full screen, with its invariants checked after every frame.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of a Squell frame on a full board, and the processor time a running game
 // takes against a busy wait in the same run.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up time: from starting the program to the launcher's first paint.
 //
 // Runs the program with VEXLOR_EXIT_AFTER_SHOW=1, which makes it print a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of a Tallimo frame and the processor time its loop takes while it waits.
 //
 // Figures: the work of one frame on "Hard skill" (15 backdrop copies, 90 keyed

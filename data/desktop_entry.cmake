@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs at install time (see CMakeLists.txt): writes the menu entry with the full
 # path of the installed program under the prefix chosen now. Given:
 # VEXLOR_APP_ID, VEXLOR_BINDIR (relative to the prefix, or absolute),

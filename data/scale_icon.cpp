@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the launcher's icon at the theme's sizes for the installed desktop
 // entry. Each size is a whole multiple of the source and every source pixel
 // becomes a square block, so the pixel art stays sharp.

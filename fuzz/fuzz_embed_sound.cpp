@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to a clip control as its embedded WAVE image and plays
 // it. Whatever the bytes, decoding must neither crash nor read out of bounds,
 // and the control must agree with its decoded clip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures and clips the program names are all shipped inside it: the
 // launcher and every registered game are opened, and each shipped file they ask
 // for must be there. Shipped files that nothing asks for are dead weight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bounzel's rules on the bare state: squares and score, balls lost, paddle hits,
 // walls, top and ground, the obstacles and the computer opponent.
 

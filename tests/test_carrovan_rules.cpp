@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Carrovan's rules on the bare state and small pictures: gears, speed, the road's
 // copy and generation, the car's steps, its hits, damage and the score.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's command line: --help, --version, --play GAME, and the faults,
 // read by the parser and answered by the program itself before any window opens.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls kit: what the layouts rely on, seen in the pixels the controls draw.
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display-mode switching: the choice of refresh rate, test before apply, the restore
 // to the desktop size, and the program's own display device.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full-screen game windows: a 640 x 480 form shown scaled to a 1920 x 1080 screen,
 // with clicks, keys, popups and closing going through the form as in a window.
 

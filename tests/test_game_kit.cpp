@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game kit: the load and close chores every game window shares, and the two
 // loop shapes, on a small game made only of a loop and a counter.
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // What `cmake --install` and the Debian package put on the machine: exactly the
-// program, its menu entry, its metadata, its icons and its manual page, all under
-// the prefix, and a menu entry that starts the installed program and each game.
+// program, its menu entry, its metadata, its icons, its manual page, its licence
+// and its changes, all under the prefix, and a menu entry that starts the
+// installed program and each game. The validators a distribution runs pass them.
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,10 +63,21 @@ QStringList filesUnder(const QString& root)
     return files;
 }
 
+// The installed program: a distribution's games live in /usr/games, any other
+// prefix keeps the program in its bin/.
+QString programUnder(const QString& prefix)
+{
+    return prefix + (prefix == QLatin1String("/usr") ? "/games/vexlor" : "/bin/vexlor");
+}
+
 QStringList expectedFiles(const QString& prefix)
 {
-    QStringList files{"bin/vexlor", "share/applications/" + kAppId + ".desktop",
-                      "share/metainfo/" + kAppId + ".metainfo.xml", "share/man/man6/vexlor.6"};
+    QStringList files{programUnder(prefix).mid(prefix.size() + 1),
+                      "share/applications/" + kAppId + ".desktop",
+                      "share/metainfo/" + kAppId + ".metainfo.xml",
+                      "share/man/man6/vexlor.6.gz",
+                      "share/doc/vexlor-pack/copyright",
+                      "share/doc/vexlor-pack/changelog.gz"};
     for (const int size : kIconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
     QString under = prefix.mid(1);
@@ -105,7 +119,7 @@ void checkDesktopEntry(const QString& root, const QString& prefix)
 {
     const DesktopEntry entry = readDesktopEntry(root + prefix + "/share/applications/" + kAppId + ".desktop");
     const auto main = entry.value(QStringLiteral("Desktop Entry"));
-    const QString program = prefix + QStringLiteral("/bin/vexlor");
+    const QString program = programUnder(prefix);
     // A path with a blank is quoted, as desktop entries require.
     const QString command = program.contains(QLatin1Char(' ')) ? '"' + program + '"' : program;
     QCOMPARE(main.value("Exec"), command);
@@ -130,6 +144,22 @@ void checkDesktopEntry(const QString& root, const QString& prefix)
     QCOMPARE(entry.size(), 1 + kGameCount);
 }
 
+// The text of a file the install compressed with gzip.
+QString gunzipped(const QString& path)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {"-dc", path});
+    if (!gzip.waitForFinished(60000) || gzip.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(gzip.readAllStandardOutput());
+}
+
+QString textOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 }  // namespace
 
 class TestInstall : public QObject {
@@ -140,7 +170,9 @@ private slots:
     void everythingLiesUnderThePrefix();
     void iconsAreTheLauncherIconInWholePixelBlocks();
     void metadataAndManualPageNameTheProgram();
+    void licenceAndChangesAreInstalled();
     void entriesPassTheDesktopsValidators();
+    void manualPagePassesMandocLint();
     void debianPackageHoldsTheInstalledFiles();
 };
 
@@ -195,16 +227,62 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QVERIFY(xml.contains("<id>" + kAppId + "</id>"));
     QVERIFY(xml.contains("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"));
     QVERIFY(xml.contains("<binary>vexlor</binary>"));
-    QVERIFY(xml.contains("<release version=\"1.32\""));
+    QVERIFY(xml.contains("<release version=\"1.32\" date=\"2026-12-13\""));
+    QVERIFY(xml.contains("<project_license>MIT</project_license>"));
+    // Every screenshot the listing names is one committed under data/screenshots.
+    const QRegularExpression image(QStringLiteral("<image type=\"source\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
+    QStringList listed;
+    for (auto match = image.globalMatch(xml); match.hasNext();)
+        listed << match.next().captured(1);
+    listed.sort();
+    QCOMPARE(listed, QDir(QStringLiteral(VEXLOR_SOURCE_DIR "/data/screenshots")).entryList({"*.png"}, QDir::Files, QDir::Name));
+    QCOMPARE(listed.size(), 1 + kGameCount);
 
-    QFile manual(destdir.path() + "/usr/share/man/man6/vexlor.6");
-    QVERIFY(manual.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(manual.readAll());
-    QVERIFY(page.startsWith(QStringLiteral(".TH VEXLOR 6 \"\" \"Vexlor Pack 1.32\" \"Games\"\n")));
+    const QString page = gunzipped(destdir.path() + "/usr/share/man/man6/vexlor.6.gz");
+    QVERIFY(page.startsWith(QStringLiteral(".TH VEXLOR 6 2026-12-13 \"Vexlor Pack 1.32\" \"Games\"\n")));
     for (const char* option : {"\\-\\-play", "\\-\\-help", "\\-\\-version"})
         QVERIFY2(page.contains(QLatin1String(option)), option);
     for (const GameIndex game : kAllGames)
         QVERIFY(page.contains(QLatin1String(GameName(game))));
+}
+
+void TestInstall::licenceAndChangesAreInstalled()
+{
+    QTemporaryDir destdir;
+    QVERIFY(install(destdir.path(), "/opt/vexlor-pack").exitCode == 0);
+    const QString doc = destdir.path() + QStringLiteral("/opt/vexlor-pack/share/doc/vexlor-pack/");
+    // The machine-readable copyright names the MIT licence for every file and
+    // holds the terms of LICENSE word for word, as a paragraph of that format.
+    const QString copyright = textOf(doc + "copyright");
+    QVERIFY(copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    QVERIFY(copyright.contains("\nFiles: *\nCopyright: 2026 The Vexlor Pack developers\nLicense: MIT\n"));
+    const QString licence = textOf(QStringLiteral(VEXLOR_SOURCE_DIR "/LICENSE"));
+    QString terms = licence.mid(licence.indexOf("Permission")).trimmed();
+    terms.replace("\n\n", "\n.\n").replace("\n", "\n ");
+    QVERIFY(licence.contains("MIT License") && terms.size() > 900);
+    QVERIFY2(copyright.endsWith("\nLicense: MIT\n " + terms + '\n'), qPrintable(copyright));
+
+    // The changes are a Debian changelog whose newest entry is this release, with
+    // every item of CHANGELOG.md's newest entry and its five games.
+    const QString changes = gunzipped(doc + "changelog.gz");
+    QVERIFY(changes.startsWith(QStringLiteral("vexlor-pack (1.32) unstable; urgency=medium\n\n")));
+    QTemporaryDir plain;
+    QFile changelog(plain.filePath(QStringLiteral("changelog")));
+    QVERIFY(changelog.open(QIODevice::WriteOnly) && changelog.write(changes.toUtf8()) > 0);
+    changelog.close();
+    const Run parsed = run(QStringLiteral("dpkg-parsechangelog"), {"-l", changelog.fileName()});
+    QVERIFY2(parsed.exitCode == 0 && !parsed.output.contains("warning"), qPrintable(parsed.output));
+    QVERIFY(parsed.output.contains(QStringLiteral("\nVersion: 1.32\n")));
+    QVERIFY(parsed.output.contains(QStringLiteral("\nDate: Sun, 13 Dec 2026 00:00:00 +0000\n")));
+    const QString source = textOf(QStringLiteral(VEXLOR_SOURCE_DIR "/CHANGELOG.md"));
+    const QString newest = source.section(QStringLiteral("\n## "), 1, 1);
+    QVERIFY2(newest.startsWith(QStringLiteral("1.32 (2026-12-13)\n")), qPrintable(newest));
+    const QStringList items = newest.split(QStringLiteral("\n- ")).mid(1);
+    QCOMPARE(parsed.output.count(QStringLiteral("\n   * ")), items.size());
+    for (const QString& item : items)
+        QVERIFY2(parsed.output.contains(QStringLiteral("   * ") + item.section(QLatin1Char('\n'), 0, 0)), qPrintable(item));
+    for (const GameIndex game : kAllGames)
+        QVERIFY(newest.contains(QLatin1String(GameName(game))));
 }
 
 // Both validators work offline; scripts/install-deps installs them.
@@ -219,9 +297,37 @@ void TestInstall::entriesPassTheDesktopsValidators()
     const QString usr = destdir.path() + QStringLiteral("/usr");
     const Run entry = run(desktopValidator, {usr + "/share/applications/" + kAppId + ".desktop"});
     QVERIFY2(entry.exitCode == 0 && entry.output.isEmpty(), qPrintable(entry.output));
+    // AppStream before 1.0 does not know <developer>, which 1.0 put in place of
+    // <developer_name>: that one hint is its own. Any other, down to the pedantic
+    // ones, fails.
+    const bool knowsDeveloper = !run(appstream, {"--version"}).output.contains(QRegularExpression("version: 0\\."));
+    auto hints = [&](const QString& output) {
+        QStringList found;
+        for (const QString& line : output.split(QLatin1Char('\n'))) {
+            if (QRegularExpression(QStringLiteral("^\\s*[EWIP]: ")).match(line).hasMatch()
+                && (knowsDeveloper || !line.endsWith(QLatin1String("unknown-tag developer"))))
+                found << line;
+        }
+        return found.join(QLatin1Char('\n'));
+    };
     // The tree check also finds the metadata's menu entry and icon.
-    const Run metadata = run(appstream, {"validate-tree", "--no-net", "--strict", usr});
-    QVERIFY2(metadata.exitCode == 0, qPrintable(metadata.output));
+    const Run tree = run(appstream, {"validate-tree", "--no-net", "--no-color", usr});
+    QVERIFY2(tree.exitCode == 0 && hints(tree.output).isEmpty(), qPrintable(tree.output));
+    const Run pedantic = run(appstream, {"validate", "--pedantic", "--no-net", "--no-color",
+                                         usr + "/share/metainfo/" + kAppId + ".metainfo.xml"});
+    QVERIFY2(pedantic.exitCode == 0 && hints(pedantic.output).isEmpty(), qPrintable(pedantic.output));
+}
+
+void TestInstall::manualPagePassesMandocLint()
+{
+    const QString mandoc = QStandardPaths::findExecutable(QStringLiteral("mandoc"));
+    if (mandoc.isEmpty())
+        QSKIP("mandoc missing: run scripts/install-deps");
+    QTemporaryDir destdir;
+    QVERIFY(install(destdir.path(), "/usr").exitCode == 0);
+    // Every message counts, down to style: the page is read at 80 columns.
+    const Run lint = run(mandoc, {"-Tlint", "-Wstyle", destdir.path() + "/usr/share/man/man6/vexlor.6.gz"});
+    QVERIFY2(lint.exitCode == 0 && lint.output.isEmpty(), qPrintable(lint.output));
 }
 
 // The package scripts/package made in this build folder, unpacked as dpkg would.
@@ -244,6 +350,16 @@ void TestInstall::debianPackageHoldsTheInstalledFiles()
     QCOMPARE(depends.exitCode, 0);
     for (const char* library : {"libqt6widgets6", "libsdl2-2.0-0", "libc6"})
         QVERIFY2(depends.output.contains(QLatin1String(library)), qPrintable(depends.output));
+
+    // What a distribution's packager checks: no error, no warning. The package
+    // is made with dpkg-buildflags' hardening (scripts/package).
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    if (lintian.isEmpty())
+        QSKIP("lintian missing: run scripts/install-deps");
+    const Run lint = run(lintian, {"--fail-on", "error,warning", deb});
+    QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
+    const QStringList complaints = lint.output.split(QLatin1Char('\n')).filter(QRegularExpression("^[EW]: "));
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestInstall)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key codes as the games' key handlers receive them.
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The launcher window: its look, the full-screen options and their store, the
 // two composed backdrops, opening games, and ending the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Munchola's rules apart from its window: the time text, the skills, running
 // away, the foods' and the penguin's decisions, eating and the fires.
 

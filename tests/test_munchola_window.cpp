@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Munchola played through its window: whole frames on the fake stopwatch with a
 // seeded random source, a scripted pump and a recording audio output.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picture boxes: the drawable area inside the border, and refreshes that show
 // the surface without piling up repaints.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event pump: pending events first, then the test hook.
 
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The games' random source: uniform values in [0, 1), seeded or scripted.
 
 #include <QtTest>
@@ -15,18 +16,33 @@ private slots:
     void belowIsTheIntegerPartOfNTimesTheValue_data();
     void belowIsTheIntegerPartOfNTimesTheValue();
     void clockSeedsTakenBackToBackDiffer();
+    void fixedSeedReplaysEachCallInOrder_data();
+    void fixedSeedReplaysEachCallInOrder();
 };
+
+namespace {
+
+QList<double> firstValues(Random& random)
+{
+    QList<double> values;
+    for (int i = 0; i < 4; ++i)
+        values << random.Next();
+    return values;
+}
+
+// Sets VEXLOR_SEED for one test and takes it away after.
+class SeedVariable {
+public:
+    explicit SeedVariable(const QByteArray& value) { qputenv("VEXLOR_SEED", value); }
+    ~SeedVariable() { qunsetenv("VEXLOR_SEED"); }
+};
+
+}  // namespace
 
 // Each window seeds from the clock when it loads: two loads in the same second,
 // or the same millisecond, must still deal different games.
 void TestRandom::clockSeedsTakenBackToBackDiffer()
 {
-    auto firstValues = [](Random& random) {
-        QList<double> values;
-        for (int i = 0; i < 4; ++i)
-            values << random.Next();
-        return values;
-    };
     QSet<QList<double>> seen;
     Random same;
     for (int i = 0; i < 50; ++i) {
@@ -37,6 +53,43 @@ void TestRandom::clockSeedsTakenBackToBackDiffer()
         seen << firstValues(fresh);
     }
     QCOMPARE(seen.size(), 100);
+}
+
+// VEXLOR_SEED makes a run's clock seeds repeat from one run to the next; a value
+// that is not a whole number leaves the clock in charge.
+void TestRandom::fixedSeedReplaysEachCallInOrder_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("replays");
+    QTest::newRow("same seed") << QByteArray("1832") << QByteArray("1832") << true;
+    QTest::newRow("blanks around it") << QByteArray("1832") << QByteArray(" 1832 ") << true;
+    QTest::newRow("another seed") << QByteArray("1832") << QByteArray("1833") << false;
+    QTest::newRow("not a number") << QByteArray("seed") << QByteArray("seed") << false;
+    QTest::newRow("empty") << QByteArray("") << QByteArray("") << false;
+}
+
+void TestRandom::fixedSeedReplaysEachCallInOrder()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, replays);
+    // Two runs: each randomizes three times, as three games opened in turn.
+    auto run = [](const QByteArray& seed) {
+        const SeedVariable variable(seed);
+        Random random;
+        QList<QList<double>> games;
+        for (int game = 0; game < 3; ++game) {
+            random.Randomize();
+            games << firstValues(random);
+        }
+        return games;
+    };
+    const QList<QList<double>> firstRun = run(first);
+    const QList<QList<double>> secondRun = run(second);
+    QCOMPARE(firstRun == secondRun, replays);
+    // Within a run every game has its own sequence.
+    QCOMPARE(QSet<QList<double>>(firstRun.begin(), firstRun.end()).size(), 3);
 }
 
 void TestRandom::sameSeedGivesTheSameValuesInRange()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store: text values in a per-user INI file, written through at
 // once, and the conversions the callers read them with.
 

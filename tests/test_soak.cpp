@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every game of the pack played by the soak bot for 20 000 frames on the fake
 // clock (three quarters windowed, the rest full screen), with the game's
 // invariants checked after every frame. VEXLOR_SOAK_GAME, a game's menu index,

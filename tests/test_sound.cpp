@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound-clip controls, the sound bank and the SDL output.
 //
 // Most checks run against a fake output that records what it was asked and

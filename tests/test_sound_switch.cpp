@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The launcher's sound switch: the "Sound" item of the Options menu, its store,
 // and the bank that plays nothing while it is off.
 

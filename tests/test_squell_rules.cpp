@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Squell's rules frame by frame on a plain state, with a seeded random source
 // and a recorder in place of the window's drawing, sounds and score label.
 

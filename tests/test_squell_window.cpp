@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Squell played through its window: whole frames inside the "Continue" click,
 // driven by a scripted pump on a fake stopwatch counter, a seeded random source,
 // a recording audio output and a scripted display.

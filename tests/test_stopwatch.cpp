@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stopwatch and the frame wait, on a counter that moves only when told to.
 
 #include <QtTest>

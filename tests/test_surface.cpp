@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel-exact checks of the surface copies on small images.
 //
 // Source pictures are 4 x 4 with a distinct colour per pixel, named by letter:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tallimo's rules on the bare state: sequences, prizes, collisions, movement, scroll.
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tallimo played through its window: whole frames driven by a scripted pump,
 // a fake stopwatch counter, a seeded random source and a recording audio output.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "games/game_list.h"
 
 #include "games/bounzel/bounzel_window.h"

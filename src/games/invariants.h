@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The games' invariants, checked by the soak bot after every frame.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Controls of one kind reached by an index, where indices need not be contiguous.
 

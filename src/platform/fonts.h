@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pack's fonts, sized as on a 96 dpi desktop whatever the screen reports.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Full-screen windows at a display resolution: the content is laid out at the
 // resolution's size and scaled up to fill the screen.

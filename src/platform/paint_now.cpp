@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/paint_now.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Painting a widget at once instead of at the next turn of the event loop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A widget that shows a Surface: the picture boxes and drawable client areas.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/pump.h"
 
 #include <QCoreApplication>

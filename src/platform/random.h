@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pseudo-random source of the games and the time of day.
 
@@ -19,7 +20,8 @@ public:
 
     void Seed(uint32_t seed);
     /// Seeds from the clock: the time of day mixed with a nanosecond counter, so
-    /// that no two calls give the same sequence.
+    /// that no two calls give the same sequence. With VEXLOR_SEED set to a whole
+    /// number, seeds from it and the call's count instead, so a run replays.
     void Randomize();
 
     /// Values handed out before the generator's own, in this order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/audio_output.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The display device that the screen module switches between modes, and the
 // record every mode request travels in.

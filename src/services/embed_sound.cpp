@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/embed_sound.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sound-clip control: a WAVE image carried in memory and played on request.
 

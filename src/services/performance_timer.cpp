@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/performance_timer.h"
 
 #include <ctime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/screen_module.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Switching the display to a game's full-screen mode and back to the desktop's.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/virtual_display.h"
 
 #include <QGuiApplication>

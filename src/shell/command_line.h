@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the program's command line asks for: --help, --version, --play GAME.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls the windows lay out, made from client-area pixels and the font
 // names the layouts use ("Tahoma", "Comic Sans MS", "Arial").

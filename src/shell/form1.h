@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The launcher window: the Play, Options and HomePage menus, and the objects
 // that the game windows share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every game window shares: loading on first show, unloading on close, key
 // preview, and the chores of the load and close steps that every game repeats

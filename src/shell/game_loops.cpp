@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/game_loops.h"
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two shapes of a game's frame loop. Both pace their frames through the
 // launcher's stopwatch and WaitMicroseconds; these only decide when a loop may

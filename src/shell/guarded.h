@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Steps of a load or a handler that run on their own: one that fails is skipped
 // and the next one runs, and nothing is reported.

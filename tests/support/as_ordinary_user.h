@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs a test's file accesses as an ordinary user, so that permissions count
 // even when the tests run as the superuser.

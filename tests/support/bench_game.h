@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game opened for a benchmark: on the offscreen platform unless told otherwise,
 // from a launcher of its own, as its Play item opens it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The process's standard error caught into a file, for tests of what the
 // program prints on the terminal.

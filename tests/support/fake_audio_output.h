@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An audio output that records what it was asked and keeps one current clip.
 // While it lives it is the program's shared output.

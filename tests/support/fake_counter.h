@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A counter that moves only when told to, or when a wait sleeps on it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Refreshes that come faster than a picture box can show whole pictures, as the
 // fastest game's do, and what the screen holds of the box after each picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/game_rig.h"
 
 #include <QAction>

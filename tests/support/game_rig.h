@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rig of every game test: a launcher on a temporary settings store with a
 // fake stopwatch counter, a recording audio output, a scripted display and a

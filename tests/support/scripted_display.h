@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A display offering a few modes at 16 bits and 60 Hz that logs every change it
 // applies. Like the program's display it sets the resolution full-screen windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/soak_bot.h"
 
 #include <QAbstractButton>

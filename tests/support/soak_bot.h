@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A bot that plays a game for many frames on the fake clock: it holds and
 // releases the game keys at random, clicks the window's buttons and lists, and

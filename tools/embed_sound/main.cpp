@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Embeds a WAVE file into a clip control as authoring does, prints the
 // message the author would see (its caption, then its text), and writes the
 // embedded image (the file's bytes and one 0 byte) where asked.

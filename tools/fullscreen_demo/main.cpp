@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 640 x 480 game window in full screen, for checking the scaled presentation by
 // eye: a checkerboard for sharp pixels, a button that counts clicks, a list near the
 // bottom whose popup must open upward, and a line that shows the last key pressed.

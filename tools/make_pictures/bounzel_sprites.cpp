@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bounzel sprites: the three balls, the two paddles in halves, the two sliding
 // obstacles and the three pictures of a top square. The balls, paddles and
 // obstacles are 16 x 16 icons, fully transparent around hard-edged art with a

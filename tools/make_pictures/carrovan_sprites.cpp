@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Carrovan pictures: the road's straight row and bend, the car from above in its
 // three poses, the four road items with their two hit markers, six pieces of
 // scenery and the two panel icons. Items, markers and scenery are opaque RGB on

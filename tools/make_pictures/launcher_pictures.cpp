@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Launcher pictures: window icon, stone banner strip, water tile and the
 // cloud backdrop.
 

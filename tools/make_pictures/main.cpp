@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make_pictures: draws the launcher pictures and the games' sprites and
 // writes them as PNG files under the given assets directory.
 //

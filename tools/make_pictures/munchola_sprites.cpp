@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Munchola sprites: the fire, the player, the ten foods and the penguin.
 // Each is 16 x 16 art in the top-left corner of a 20 x 20 opaque RGB picture
 // whose every other pixel is the FF00FF colour key. Hard silhouette edges and

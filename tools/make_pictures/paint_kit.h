@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared drawing helpers for make_pictures: deterministic noise, supersampled
 // rendering, hard-edged sprite finishing and the checks run on every output.
 #pragma once

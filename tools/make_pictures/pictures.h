@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two picture sets make_pictures writes. Each builder draws its images
 // and runs the checks that belong to them.
 #pragma once

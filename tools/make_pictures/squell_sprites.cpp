@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Squell sprites, 16 x 16: the flame, the flower, the square, the present, the
 // bag and the player's arrowhead in its four facings. Drawn pixel by pixel from
 // simple shapes tested at pixel centres, so every edge is hard; shading comes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tallimo sprites: the player's shuttle and the picture tiles it collects.
 // All are opaque RGB on the FF00FF colour key with hard silhouette edges and a
 // one-pixel dark outline; light comes from the upper left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make_sounds: synthesises the game sound clips and writes them as 8-bit
 // unsigned mono PCM RIFF WAVE files.
 //

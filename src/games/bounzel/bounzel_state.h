@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bounzel's state and its rules, apart from the window that shows them: one ball
 // whose colour says whose it is, two paddles that return only their own ball,

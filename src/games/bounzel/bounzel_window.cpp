@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "games/bounzel/bounzel_window.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bounzel: a ball game against the computer. Return your own ball to hand it
 // over, paint the top squares yellow, and take the computer's three balls.

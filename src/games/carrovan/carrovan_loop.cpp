@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "games/carrovan/carrovan_window.h"
 #include "platform/pump.h"
 #include "platform/random.h"

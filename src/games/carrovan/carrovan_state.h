@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Carrovan's state, its road pictures and its rules, apart from the window that
 // shows them.

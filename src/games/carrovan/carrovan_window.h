@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Carrovan: steer a car up an endless road that scrolls down and bends.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Munchola's state and its rules, apart from the window that shows them: a board
 // of 30 x 30 cells where the player eats running food, leaving fires behind him

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "games/munchola/munchola_window.h"
 
 #include <QCheckBox>

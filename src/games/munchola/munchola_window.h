@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Munchola: eat all the running food on a 30 x 30 board as fast as you can.
 

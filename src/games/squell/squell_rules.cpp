@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "games/squell/squell_state.h"
 
 #include "platform/keys.h"

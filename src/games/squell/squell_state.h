@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Squell's state and its rules, apart from the window that shows them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "games/squell/squell_window.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Squell: catch the falling squares before they reach the ground.
 

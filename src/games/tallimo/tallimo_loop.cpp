@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QComboBox>
 
 #include "games/tallimo/tallimo_window.h"

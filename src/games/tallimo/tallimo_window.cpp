@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "games/tallimo/tallimo_window.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tallimo: steer a ship under falling objects and collect the shown letters in order.
 
