@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory: the process's resident and proportional set sizes of a launcher whose
 // five games are each played by the soak bot on the fake clock and closed, then
 // opened all at once and closed, fifty times over (target: at most 60 MB).

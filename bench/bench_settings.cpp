@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings writes: how long one write of a key takes, on a file of its usual
 // size, with no lock standing, with the empty lock of a copy killed as it made it,
 // and with the lock of a copy that has ended. The window waits while a write runs.

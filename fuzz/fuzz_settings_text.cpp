@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the settings store as its file, then writes a key.
 // Whatever the bytes, nothing may crash, the value written must read back through
 // the store and through QSettings (so through every earlier version of the

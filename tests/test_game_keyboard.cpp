@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every game's window and the keyboard: no key stays held once the window has lost
 // the keyboard, and the desktop's keys press the window's buttons.
 

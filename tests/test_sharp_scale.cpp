@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaling pictures so that every pixel covers the same share of the screen.
 
 #include <QtTest>

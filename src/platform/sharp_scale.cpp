@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sharp_scale.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Scaling a picture up by any factor so that every one of its pixels covers the
 // same share of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every game on a real desktop: run by desktop_check.sh under an X server with a
 // window manager, and under a Wayland compositor natively and through XWayland.
 // Windows here get real frames, real activation and, on X, real keys.

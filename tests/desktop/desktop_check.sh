@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the desktop check (the program named first) on real desktops, each started
 # here and stopped after it: an X server with a window manager (Xvfb and openbox),
 # then a Wayland compositor (weston's headless backend), natively and through its
