@@ -10,7 +10,9 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "games/carrovan/carrovan_window.h"
 #include "games/munchola/munchola_window.h"
+#include "games/tallimo/tallimo_window.h"
 #include "platform/full_screen_view.h"
 #include "support/game_rig.h"
 
@@ -30,6 +32,16 @@ bool OnWayland()
 bool TypeOnX(const QStringList& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// The games whose frames a timer starts would run them on the rig's fake clock
+// while a check waits for the desktop: their timers are stopped.
+void NoFrames(test::GameRig& rig)
+{
+    if (rig.game == GameIndex::Carrovan)
+        rig.form<Form3>().Timer2.stop();
+    if (rig.game == GameIndex::Tallimo)
+        rig.form<Form5>().Timer1.stop();
 }
 
 QWidget& Front(GameForm& window)
@@ -57,6 +69,7 @@ private slots:
     {
         QFETCH(GameIndex, game);
         test::GameRig rig(game, false);
+        NoFrames(rig);
         QVERIFY(QTest::qWaitForWindowExposed(rig.window));
         const QSize designed = rig.window->traits().designedSize;
         QCOMPARE(rig.window->size(), designed);
@@ -78,6 +91,7 @@ private slots:
     {
         QFETCH(GameIndex, game);
         test::GameRig rig(game, true);
+        NoFrames(rig);
         FullScreenView* view = rig.window->fullScreenView();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -94,6 +108,7 @@ private slots:
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
         test::GameRig rig(game, fullScreen);
+        NoFrames(rig);
         QWidget& front = Front(*rig.window);
         QVERIFY(QTest::qWaitForWindowExposed(&front));
         if (OnWayland())
@@ -111,9 +126,13 @@ private slots:
     {
         if (OnWayland())
             QSKIP("a Wayland client can neither type keys nor take the keyboard from another window");
+        // Under XWayland too the compositor, not a client's request, moves the keyboard.
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+            QSKIP("under XWayland a client cannot take the keyboard from another window");
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
         test::GameRig rig(game, fullScreen);
+        NoFrames(rig);
         QWidget& front = Front(*rig.window);
         QVERIFY(QTest::qWaitForWindowExposed(&front));
         QTRY_VERIFY(front.isActiveWindow());

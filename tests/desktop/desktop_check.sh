@@ -67,7 +67,8 @@ if command -v weston >/dev/null && ls /usr/lib/*/qt6/plugins/platforms/libqwayla
     run "Wayland, weston" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-check
     xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -1)
     if [ -n "$xdisplay" ]; then
-      run "XWayland, weston" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" DISPLAY="$xdisplay"
+      run "XWayland, weston" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" DISPLAY="$xdisplay" \
+        WAYLAND_DISPLAY=wayland-check
     else
       echo "== desktop check: XWayland did not start"; cat "$work/weston.log"; failed=1
     fi
