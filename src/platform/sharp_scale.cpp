@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 
 namespace vx {
 
@@ -28,6 +29,34 @@ inline quint32 Mix(quint32 a, quint32 b, quint32 weight)
         (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
     const quint32 green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x8000u) >> 8) & 0x00FF00u;
     return kBlack | redBlue | green;
+}
+
+// out = a * (256 - w) + b * w, rounded, for n pixels, w being each pixel's weight
+// repeated over its four channels (step 4), or one weight for all (step 0, eight
+// copies of it). Two
+// pixels' channels fit a register as 16-bit numbers: 255 * 256 + 128 does too.
+void MixRow(const quint32* a, const quint32* b, const quint16* weights, int step, quint32* out, int n)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i half = _mm_set1_epi16(128);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        const __m128i w01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + step * x));
+        const __m128i w23 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + step * (x + 2)));
+        const auto mix = [&](__m128i ca, __m128i cb, __m128i w) {
+            const __m128i keep = _mm_sub_epi16(full, w);
+            const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ca, keep), _mm_mullo_epi16(cb, w)), half);
+            return _mm_srli_epi16(sum, 8);
+        };
+        const __m128i lo = mix(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero), w01);
+        const __m128i hi = mix(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero), w23);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+    for (; x < n; ++x)
+        out[x] = Mix(a[x], b[x], weights[step * x]);
 }
 
 }  // namespace
@@ -71,6 +100,13 @@ void SharpScaler::setGeometry(QSize source, QSize target, double scale, QPointF 
     rows_ = taps(source.height(), target.height(), scale, origin.y());
     for (auto& row : across_)
         row.assign(static_cast<size_t>(std::max(0, target.width())), kBlack);
+    const size_t width = static_cast<size_t>(std::max(0, target.width()));
+    firsts_.assign(width, kBlack);
+    seconds_.assign(width, kBlack);
+    columnWeights_.assign(4 * width, 0);
+    for (size_t x = 0; x < width; ++x)
+        std::fill_n(columnWeights_.begin() + static_cast<std::ptrdiff_t>(4 * x), 4,
+                    static_cast<quint16>(columns_[x].weight));
     acrossRow_[0] = acrossRow_[1] = -1;
 }
 
@@ -97,18 +133,19 @@ QRect SharpScaler::sourceArea(const QRect& area) const
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// A source row across: each column's one or two source pixels gathered, then mixed
+// four at a time (a pure column mixes its pixel with itself at weight 0).
 void SharpScaler::scaleRow(const QImage& source, int row, int left, int right, quint32* out) const
 {
     const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(row));
+    quint32* firsts = firsts_.data();
+    quint32* seconds = seconds_.data();
     for (int x = left; x < right; ++x) {
         const Tap& tap = columns_[static_cast<size_t>(x)];
-        if (tap.first < 0)
-            out[x] = kBlack;
-        else if (tap.weight == 0)
-            out[x] = in[tap.first] | kBlack;
-        else
-            out[x] = Mix(in[tap.first], in[tap.second], static_cast<quint32>(tap.weight));
+        firsts[x] = tap.first < 0 ? kBlack : in[tap.first];
+        seconds[x] = tap.first < 0 ? kBlack : in[tap.second];
     }
+    MixRow(firsts + left, seconds + left, columnWeights_.data() + 4 * left, 4, out + left, right - left);
 }
 
 void SharpScaler::scale(const QImage& source, QImage& target, const QRect& area) const
@@ -149,9 +186,9 @@ void SharpScaler::scale(const QImage& source, QImage& target, const QRect& area)
         }
         const quint32* second = across(tap.second);
         // Both rows stay in the two slots: a row's taps never reach past the next row.
-        const auto weight = static_cast<quint32>(tap.weight);
-        for (int x = left; x < right; ++x)
-            out[x] = Mix(first[x], second[x], weight);
+        quint16 weight[8];
+        std::fill_n(weight, 8, static_cast<quint16>(tap.weight));
+        MixRow(first + left, second + left, weight, 0, out + left, right - left);
     }
 }
 

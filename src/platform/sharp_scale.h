@@ -57,6 +57,11 @@ private:
     std::vector<Tap> rows_;
     // Rows of the source scaled across, kept while the target's rows still use them.
     mutable std::vector<quint32> across_[2];
+    // Each column's source pixels for the row being scaled across, and its weight
+    // repeated over the four channels.
+    mutable std::vector<quint32> firsts_;
+    mutable std::vector<quint32> seconds_;
+    std::vector<quint16> columnWeights_;
     mutable int acrossRow_[2] = {-1, -1};
 };
 
