@@ -56,6 +56,17 @@ QWidget* KeyTarget(GameForm& window)
     return window.focusWidget() ? window.focusWidget() : &window;
 }
 
+// Holds key down in the game. The car steers only once its menu is away; its drive
+// is not started here.
+void HoldKey(test::GameRig& rig, int key)
+{
+    if (rig.game == GameIndex::Carrovan) {
+        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
+        rig.form<Form3>().Timer2.stop();
+    }
+    QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
+}
+
 QPushButton* ButtonCalled(QWidget& window, const QString& caption)
 {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
@@ -116,15 +127,9 @@ void TestGameKeyboard::aKeyHeldWhileTheWindowLosesTheKeyboardIsLetGo()
     QFETCH(int, key);
     test::GameRig rig(game, fullScreen);
     rig.home->show();
-    QWidget& front = rig.window->fullScreenView() ? static_cast<QWidget&>(*rig.window->fullScreenView())
-                                                  : static_cast<QWidget&>(*rig.window);
+    QWidget& front = rig.front();
     Activate(front);
-    // The car steers only once the menu is away; its drive is not started here.
-    if (game == GameIndex::Carrovan) {
-        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
-        rig.form<Form3>().Timer2.stop();
-    }
-    QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
+    HoldKey(rig, key);
     QCOMPARE(rig.window->heldKeys().size(), size_t(1));
     const int heldBefore = GameHeldKeys(game, *rig.window);
     QVERIFY(game == GameIndex::Tallimo || heldBefore != 0);
@@ -148,11 +153,7 @@ void TestGameKeyboard::aKeyHeldWhenTheWindowClosesIsLetGoBeforeItsNextLoad()
     QFETCH(bool, fullScreen);
     QFETCH(int, key);
     test::GameRig rig(game, fullScreen);
-    if (game == GameIndex::Carrovan) {
-        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
-        rig.form<Form3>().Timer2.stop();
-    }
-    QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
+    HoldKey(rig, key);
     QVERIFY(game == GameIndex::Tallimo || GameHeldKeys(game, *rig.window) != 0);
     QVERIFY(rig.window->close());
     QVERIFY(rig.window->heldKeys().empty());

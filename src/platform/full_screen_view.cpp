@@ -42,6 +42,9 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
 
     setScene(new QGraphicsScene(this));
     proxy_ = scene()->addWidget(&content);
+    // drawForeground draws the content into a picture of its own: a cache would be
+    // a second copy of it.
+    proxy_->setCacheMode(QGraphicsItem::NoCache);
     connect(&DisplayResolution::shared(), &DisplayResolution::changed, this,
             &FullScreenView::fitContent);
     // Popups of the content and its hiding arrive as events of other objects.
@@ -228,12 +231,8 @@ void FullScreenView::fitContent()
     const QSize layoutPixels = layoutSize();
     const QRectF layout(QPointF(0, 0), QSizeF(layoutPixels));
     scene()->setSceneRect(layout);
-    if (proxy_) {
+    if (proxy_)
         proxy_->setGeometry(layout);
-        // paintEvent draws the content into a picture of its own: a cache would be
-        // a second copy of it.
-        proxy_->setCacheMode(QGraphicsItem::NoCache);
-    }
     const qreal scale = scaleFactor();
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(layout.center());

@@ -34,22 +34,18 @@ bool TypeOnX(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
-// The games whose frames a timer starts would run them on the rig's fake clock
-// while a check waits for the desktop: their timers are stopped.
-void NoFrames(test::GameRig& rig)
-{
-    if (rig.game == GameIndex::Carrovan)
-        rig.form<Form3>().Timer2.stop();
-    if (rig.game == GameIndex::Tallimo)
-        rig.form<Form5>().Timer1.stop();
-}
-
-QWidget& Front(GameForm& window)
-{
-    if (FullScreenView* view = window.fullScreenView())
-        return *view;
-    return window;
-}
+// A game opened on the rig for a check on the desktop. The games whose frames a
+// timer starts would run them on the rig's fake clock while a check waits for the
+// desktop: their timers are stopped.
+struct DesktopGame : test::GameRig {
+    DesktopGame(GameIndex game, bool fullScreen) : GameRig(game, fullScreen)
+    {
+        if (game == GameIndex::Carrovan)
+            form<Form3>().Timer2.stop();
+        if (game == GameIndex::Tallimo)
+            form<Form5>().Timer1.stop();
+    }
+};
 
 }  // namespace
 
@@ -68,8 +64,7 @@ private slots:
     void aWindowedGameShowsItsWholeDesignedClientArea()
     {
         QFETCH(GameIndex, game);
-        test::GameRig rig(game, false);
-        NoFrames(rig);
+        DesktopGame rig(game, false);
         QVERIFY(QTest::qWaitForWindowExposed(rig.window));
         const QSize designed = rig.window->traits().designedSize;
         QCOMPARE(rig.window->size(), designed);
@@ -90,8 +85,7 @@ private slots:
     void aFullScreenGameCoversTheWholeScreen()
     {
         QFETCH(GameIndex, game);
-        test::GameRig rig(game, true);
-        NoFrames(rig);
+        DesktopGame rig(game, true);
         FullScreenView* view = rig.window->fullScreenView();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -107,9 +101,8 @@ private slots:
     {
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
-        test::GameRig rig(game, fullScreen);
-        NoFrames(rig);
-        QWidget& front = Front(*rig.window);
+        DesktopGame rig(game, fullScreen);
+        QWidget& front = rig.front();
         QVERIFY(QTest::qWaitForWindowExposed(&front));
         if (OnWayland())
             QSKIP("the headless compositor has no keyboard to give a window, and a client can type none");
@@ -131,9 +124,8 @@ private slots:
             QSKIP("under XWayland a client cannot take the keyboard from another window");
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
-        test::GameRig rig(game, fullScreen);
-        NoFrames(rig);
-        QWidget& front = Front(*rig.window);
+        DesktopGame rig(game, fullScreen);
+        QWidget& front = rig.front();
         QVERIFY(QTest::qWaitForWindowExposed(&front));
         QTRY_VERIFY(front.isActiveWindow());
         QVERIFY(TypeOnX({QStringLiteral("keydown"), QStringLiteral("x")}));

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "games/game_list.h"
+#include "platform/full_screen_view.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 
@@ -48,6 +49,13 @@ GameRig::GameRig(GameIndex game, bool fullScreen, Form1::GameFactory factory) : 
 GameRig::~GameRig()
 {
     SetPumpHook({});
+}
+
+QWidget& GameRig::front() const
+{
+    if (FullScreenView* view = window->fullScreenView())
+        return *view;
+    return *window;
 }
 
 void GameRig::reopen()

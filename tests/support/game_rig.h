@@ -57,6 +57,10 @@ public:
         return *static_cast<Form*>(window);
     }
 
+    /// The window the desktop shows the game in: its full-screen view, or the game's
+    /// own window.
+    QWidget& front() const;
+
     /// Chooses the game's Play item again and seeds the random source.
     void reopen();
 
