@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/picture_box.h"
+#include "platform/sharp_scale.h"
 #include "platform/surface.h"
 #include "support/bench_game.h"
 
@@ -114,5 +115,30 @@ int main(int argc, char* argv[])
         box.repaint();
     });
     std::printf("%-52s %9.1f\n", "PictureBox 800x600: copy, Refresh and a forced paint", presented);
+
+    // The full-screen view's scaling of a whole changed picture: 800 x 600 at a
+    // blended 1.6 onto 1280 x 1024, and 640 x 480 at a whole 2.
+    struct Scaling {
+        QSize source;
+        QSize target;
+        double scale;
+    };
+    for (const Scaling& case_ : {Scaling{{800, 600}, {1280, 1024}, 1.6}, Scaling{{640, 480}, {1280, 1024}, 2.0}}) {
+        SharpScaler scaler;
+        const QPointF origin((case_.target.width() - case_.source.width() * case_.scale) / 2,
+                             (case_.target.height() - case_.source.height() * case_.scale) / 2);
+        scaler.setGeometry(case_.source, case_.target, case_.scale, origin);
+        const QImage source = backdrop.image().scaled(case_.source).convertToFormat(QImage::Format_RGB32);
+        QImage target(case_.target, QImage::Format_RGB32);
+        const QRect whole(QPoint(0, 0), case_.target);
+        const double scaled = medianMicroseconds(std::max(11, runs / 4), [&](int) { scaler.scale(source, target, whole); });
+        const QString name = QStringLiteral("Full-screen scaling %1x%2 at %3 onto %4x%5")
+                                 .arg(case_.source.width())
+                                 .arg(case_.source.height())
+                                 .arg(case_.scale)
+                                 .arg(case_.target.width())
+                                 .arg(case_.target.height());
+        std::printf("%-52s %9.1f\n", qPrintable(name), scaled);
+    }
     return 0;
 }

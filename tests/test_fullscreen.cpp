@@ -234,10 +234,15 @@ void TestFullScreen::everyPixelOfAScaledPictureIsAsWideAsTheOthers_data()
 {
     QTest::addColumn<QSize>("mode");
     QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("drawnElsewhere");
     // 640 x 480 fits 2.25 times; twice fills most of the screen and blends nothing.
-    QTest::newRow("640x480 at a whole multiple") << QSize(640, 480) << 2.0;
+    QTest::newRow("640x480 at a whole multiple") << QSize(640, 480) << 2.0 << false;
     // Nearest-neighbour pixels at 1.8 would be 1 and 2 screen pixels wide by turns.
-    QTest::newRow("800x600 at the fitted scale") << QSize(800, 600) << 1.8;
+    QTest::newRow("800x600 at the fitted scale") << QSize(800, 600) << 1.8 << false;
+    // The view scales straight into its window's pixels; drawn into a picture whose
+    // pixels it cannot write (not premultiplied), it scales into one of its own.
+    QTest::newRow("640x480 drawn into another picture") << QSize(640, 480) << 2.0 << true;
+    QTest::newRow("800x600 drawn into another picture") << QSize(800, 600) << 1.8 << true;
 }
 
 // The checkerboard's squares, read off the screen along one row: each square's
@@ -246,6 +251,7 @@ void TestFullScreen::everyPixelOfAScaledPictureIsAsWideAsTheOthers()
 {
     QFETCH(QSize, mode);
     QFETCH(qreal, scale);
+    QFETCH(bool, drawnElsewhere);
     TestForm form(*launcher_);
     FullScreenView& view = open(form);
     launcher_->screenModule->SetDisplayMode(mode.width(), mode.height(), 16, 120);
@@ -256,7 +262,14 @@ void TestFullScreen::everyPixelOfAScaledPictureIsAsWideAsTheOthers()
     const int y = int(view.viewportTransform().map(QPointF(0, 103.5)).y());
     const int left = int(view.viewportTransform().map(QPointF(300, 0)).x()) - 1;
     const int right = int(view.viewportTransform().map(QPointF(308, 0)).x()) + 1;
-    const QImage shot = OnScreen(view);
+    QImage shot = OnScreen(view);
+    if (drawnElsewhere) {
+        QImage elsewhere(view.size(), QImage::Format_ARGB32);
+        elsewhere.fill(Qt::red);
+        // The widget drawn as a whole (QGraphicsView::render draws only the scene).
+        static_cast<QWidget&>(view).render(&elsewhere);
+        shot = elsewhere.convertToFormat(QImage::Format_RGB32);
+    }
     std::array<double, 8> width{};
     int blended = 0;
     for (int x = left; x <= right; ++x) {

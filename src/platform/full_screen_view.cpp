@@ -4,12 +4,46 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
 namespace vx {
+
+namespace {
+
+// The pixels a painter paints into, as an image of the given size at its widget's
+// top-left corner, where the painter writes straight into a 32-bit image at whole
+// device pixels (the window's backing store, on X and on Wayland); a null image
+// otherwise. Writing there saves drawing a finished picture into the backing store.
+QImage PixelsUnder(QPainter& painter, QSize size)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return {};
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    auto& image = *static_cast<QImage*>(device);
+    const QImage::Format format = image.format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        image.devicePixelRatio() != 1.0 || !image.isDetached())
+        return {};
+    painter.save();
+    painter.resetTransform();
+    const QTransform place = painter.deviceTransform();
+    painter.restore();
+    const QPoint corner(qRound(place.dx()), qRound(place.dy()));
+    if (place.type() > QTransform::TxTranslate || QPointF(corner) != QPointF(place.dx(), place.dy()) ||
+        !image.rect().contains(QRect(corner, size)))
+        return {};
+    return QImage(image.bits() + corner.y() * image.bytesPerLine() + corner.x() * 4, size.width(),
+                  size.height(), image.bytesPerLine(), QImage::Format_RGB32);
+}
+
+}  // namespace
 
 DisplayResolution& DisplayResolution::shared()
 {
@@ -148,13 +182,13 @@ void FullScreenView::drawItems(QPainter*, int, QGraphicsItem*[], const QStyleOpt
 // The content is drawn at its own size, as a screen at a low resolution shows it
 // (text keeps its emboldened bold faces, pictures their whole pixels), then scaled
 // to the screen: only what changed, with the one source pixel around it that its
-// blended edges reach.
+// blended edges reach, straight into the window's pixels where the painter allows.
 void FullScreenView::drawForeground(QPainter* painter, const QRectF&)
 {
     const QRect area = painting_;
     if (area.isEmpty() || !scene())
         return;
-    if (contentPicture_.size() != layoutSize() || screenPicture_.size() != viewport()->size())
+    if (contentPicture_.size() != layoutSize() || scaler_.targetSize() != viewport()->size())
         fitContent();
     const QRect source = scaler_.sourceArea(area);
     if (!source.isEmpty()) {
@@ -162,6 +196,14 @@ void FullScreenView::drawForeground(QPainter* painter, const QRectF&)
         content.setClipRect(source);
         scene()->render(&content, QRectF(source), QRectF(source), Qt::IgnoreAspectRatio);
     }
+    QImage screen = PixelsUnder(*painter, viewport()->size());
+    if (!screen.isNull()) {
+        scaler_.scale(contentPicture_, screen, area);
+        return;
+    }
+    // Elsewhere the picture is scaled into one of its own and drawn from there.
+    if (screenPicture_.size() != viewport()->size())
+        screenPicture_ = QImage(viewport()->size(), QImage::Format_RGB32);
     scaler_.scale(contentPicture_, screenPicture_, area);
     painter->save();
     painter->resetTransform();
@@ -241,8 +283,6 @@ void FullScreenView::fitContent()
         contentPicture_.fill(Qt::black);
     }
     const QSize screenPixels = viewport()->size();
-    if (screenPicture_.size() != screenPixels)
-        screenPicture_ = QImage(screenPixels, QImage::Format_RGB32);
     scaler_.setGeometry(layoutPixels, screenPixels, scale, viewportTransform().map(QPointF(0, 0)));
     viewport()->update();
 }

@@ -83,7 +83,8 @@ private:
 
     QWidget& content_;
     QPointer<QGraphicsProxyWidget> proxy_;
-    // The content drawn at its own size, and the screen's picture scaled from it.
+    // The content drawn at its own size, and the screen's picture scaled from it
+    // where the scaling cannot write into the window's own pixels.
     QImage contentPicture_;
     QImage screenPicture_;
     SharpScaler scaler_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <emmintrin.h>
+#include <immintrin.h>
 
 namespace vx {
 
@@ -31,32 +32,50 @@ inline quint32 Mix(quint32 a, quint32 b, quint32 weight)
     return kBlack | redBlue | green;
 }
 
-// out = a * (256 - w) + b * w, rounded, for n pixels, w being each pixel's weight
-// repeated over its four channels (step 4), or one weight for all (step 0, eight
-// copies of it). Two
-// pixels' channels fit a register as 16-bit numbers: 255 * 256 + 128 does too.
-void MixRow(const quint32* a, const quint32* b, const quint16* weights, int step, quint32* out, int n)
+// Four pixels of a mixed with four of b: a * (256 - w) + b * w, rounded, w being
+// two pixels' weights over their four channels each (w01 for the first two, w23
+// for the others). Two pixels' channels fit a register as 16-bit numbers:
+// 255 * 256 + 128 does too.
+inline __m128i MixFour(__m128i a, __m128i b, __m128i w01, __m128i w23)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi16(256);
-    const __m128i half = _mm_set1_epi16(128);
+    const auto mix = [](__m128i ca, __m128i cb, __m128i w) {
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), w);
+        const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ca, keep), _mm_mullo_epi16(cb, w)),
+                                          _mm_set1_epi16(128));
+        return _mm_srli_epi16(sum, 8);
+    };
+    const __m128i lo = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), w01);
+    const __m128i hi = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), w23);
+    return _mm_packus_epi16(lo, hi);
+}
+
+// Two rows mixed with one weight for all their pixels.
+void MixRows(const quint32* a, const quint32* b, quint16 weight, quint32* out, int n)
+{
+    const __m128i w = _mm_set1_epi16(static_cast<short>(weight));
     int x = 0;
     for (; x + 4 <= n; x += 4) {
         const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
         const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
-        const __m128i w01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + step * x));
-        const __m128i w23 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + step * (x + 2)));
-        const auto mix = [&](__m128i ca, __m128i cb, __m128i w) {
-            const __m128i keep = _mm_sub_epi16(full, w);
-            const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ca, keep), _mm_mullo_epi16(cb, w)), half);
-            return _mm_srli_epi16(sum, 8);
-        };
-        const __m128i lo = mix(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero), w01);
-        const __m128i hi = mix(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero), w23);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), MixFour(pa, pb, w, w));
     }
     for (; x < n; ++x)
-        out[x] = Mix(a[x], b[x], weights[step * x]);
+        out[x] = Mix(a[x], b[x], weight);
+}
+
+// Code elsewhere in the process (the C library's copies, the drawing engine) may
+// leave the upper halves of the AVX registers in use. Where they are, the processor
+// runs every one of the 128-bit instructions below with a penalty, which made the
+// scaling three times slower in the program than alone; clearing them first costs
+// one instruction.
+__attribute__((target("avx"))) void ClearUpperHalvesWithAvx() { _mm256_zeroupper(); }
+
+void ClearUpperHalves()
+{
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        ClearUpperHalvesWithAvx();
 }
 
 }  // namespace
@@ -84,6 +103,10 @@ std::vector<SharpScaler::Tap> SharpScaler::taps(int sourceLength, int targetLeng
             const double edge = origin + scale * tap.second;
             tap.weight = std::clamp(static_cast<int>(std::lround((t + 1 - edge) * 256)), 0, 256);
         }
+        // Below a scale of 1 (a screen smaller than the picture) a target pixel
+        // covers more than two source pixels; the two beside its last edge stand
+        // for them, a rough reduction that the games' sizes never need.
+        tap.first = std::max(tap.first, tap.second - 1);
         if (tap.weight == 0)
             tap.second = tap.first;
         else if (tap.weight == 256)
@@ -98,16 +121,22 @@ void SharpScaler::setGeometry(QSize source, QSize target, double scale, QPointF 
     target_ = target;
     columns_ = taps(source.width(), target.width(), scale, origin.x());
     rows_ = taps(source.height(), target.height(), scale, origin.y());
-    for (auto& row : across_)
-        row.assign(static_cast<size_t>(std::max(0, target.width())), kBlack);
     const size_t width = static_cast<size_t>(std::max(0, target.width()));
-    firsts_.assign(width, kBlack);
-    seconds_.assign(width, kBlack);
-    columnWeights_.assign(4 * width, 0);
-    for (size_t x = 0; x < width; ++x)
-        std::fill_n(columnWeights_.begin() + static_cast<std::ptrdiff_t>(4 * x), 4,
-                    static_cast<quint16>(columns_[x].weight));
+    for (auto& row : across_)
+        row.assign(width, kBlack);
     acrossRow_[0] = acrossRow_[1] = -1;
+    padded_.assign(static_cast<size_t>(std::max(0, source.width())) + 3, kBlack);
+    columnPairs_.assign(width, 0);
+    columnWeights_.assign(4 * width, 0);
+    columnsPure_ = true;
+    for (size_t x = 0; x < width; ++x) {
+        const Tap& tap = columns_[x];
+        // padded_ holds source pixel i at i + 1; the bars read padded_[0], black.
+        columnPairs_[x] = tap.first < 0 ? 0 : tap.first + 1;
+        std::fill_n(columnWeights_.begin() + static_cast<std::ptrdiff_t>(4 * x), 4,
+                    static_cast<quint16>(tap.weight));
+        columnsPure_ = columnsPure_ && tap.weight == 0;
+    }
 }
 
 QRect SharpScaler::sourceArea(const QRect& area) const
@@ -133,23 +162,42 @@ QRect SharpScaler::sourceArea(const QRect& area) const
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// A source row across: each column's one or two source pixels gathered, then mixed
-// four at a time (a pure column mixes its pixel with itself at weight 0).
+// A source row across. Each column's two pixels are neighbours in the padded row,
+// so one 64-bit load fetches both; four columns are then mixed at once (a pure
+// column mixes its pixel with the next at weight 0). Where no column blends, the
+// columns are plain copies.
 void SharpScaler::scaleRow(const QImage& source, int row, int left, int right, quint32* out) const
 {
-    const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(row));
-    quint32* firsts = firsts_.data();
-    quint32* seconds = seconds_.data();
-    for (int x = left; x < right; ++x) {
-        const Tap& tap = columns_[static_cast<size_t>(x)];
-        firsts[x] = tap.first < 0 ? kBlack : in[tap.first];
-        seconds[x] = tap.first < 0 ? kBlack : in[tap.second];
+    quint32* padded = padded_.data();
+    std::memcpy(padded + 1, source.constScanLine(row), static_cast<size_t>(source_.width()) * sizeof(quint32));
+    const qint32* pairs = columnPairs_.data();
+    if (columnsPure_) {
+        for (int x = left; x < right; ++x)
+            out[x] = padded[pairs[x]];
+        return;
     }
-    MixRow(firsts + left, seconds + left, columnWeights_.data() + 4 * left, 4, out + left, right - left);
+    const quint16* weights = columnWeights_.data();
+    const auto pair = [padded](qint32 at) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(padded + at));
+    };
+    int x = left;
+    for (; x + 4 <= right; x += 4) {
+        // a0 b0 a1 b1 and a2 b2 a3 b3, sorted into the four firsts and four seconds.
+        const __m128 p01 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pairs[x]), pair(pairs[x + 1])));
+        const __m128 p23 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pairs[x + 2]), pair(pairs[x + 3])));
+        const __m128i firsts = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i seconds = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i w01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * x));
+        const __m128i w23 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * (x + 2)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), MixFour(firsts, seconds, w01, w23));
+    }
+    for (; x < right; ++x)
+        out[x] = Mix(padded[pairs[x]], padded[pairs[x] + 1], weights[4 * x]);
 }
 
 void SharpScaler::scale(const QImage& source, QImage& target, const QRect& area) const
 {
+    ClearUpperHalves();
     if (source.size() != source_ || target.size() != target_ || source.depth() != 32 ||
         target.depth() != 32)
         return;
@@ -186,9 +234,7 @@ void SharpScaler::scale(const QImage& source, QImage& target, const QRect& area)
         }
         const quint32* second = across(tap.second);
         // Both rows stay in the two slots: a row's taps never reach past the next row.
-        quint16 weight[8];
-        std::fill_n(weight, 8, static_cast<quint16>(tap.weight));
-        MixRow(first + left, second + left, weight, 0, out + left, right - left);
+        MixRows(first + left, second + left, static_cast<quint16>(tap.weight), out + left, right - left);
     }
 }
 

@@ -57,12 +57,17 @@ private:
     std::vector<Tap> rows_;
     // Rows of the source scaled across, kept while the target's rows still use them.
     mutable std::vector<quint32> across_[2];
-    // Each column's source pixels for the row being scaled across, and its weight
-    // repeated over the four channels.
-    mutable std::vector<quint32> firsts_;
-    mutable std::vector<quint32> seconds_;
-    std::vector<quint16> columnWeights_;
     mutable int acrossRow_[2] = {-1, -1};
+    // A source row between two black pixels, then one more, so that every column's
+    // pair of pixels lies side by side in it: the bars' columns read the black on
+    // the left, and a picture column's second pixel never runs off the end.
+    mutable std::vector<quint32> padded_;
+    // Each column's pair in padded_ (its first pixel's place) and its second's
+    // weight repeated over the four channels.
+    std::vector<qint32> columnPairs_;
+    std::vector<quint16> columnWeights_;
+    // Whether no column blends (a whole multiple): rows are then plain copies.
+    bool columnsPure_ = true;
 };
 
 }  // namespace vx
