@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/game_list.h"
+#include "platform/heap.h"
 #include "services/audio_output.h"
 #include "shell/command_line.h"
 #include "shell/form1.h"
@@ -122,6 +123,7 @@ int answer(const vx::CommandLine& line)
 int main(int argc, char* argv[])
 {
     StartupSteps steps;
+    vx::GiveEveryPictureItsOwnMapping();
     // Help, the version and every fault are answered before QApplication
     // starts: they need no display and open no window.
     const vx::CommandLine line = vx::ParseCommandLine(rawArguments(argc, argv));
