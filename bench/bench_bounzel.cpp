@@ -57,7 +57,7 @@ void runFrames(Form4& game, int frames, std::vector<double>* costs)
 
 int main(int argc, char* argv[])
 {
-    test::OffscreenUnlessTold();
+    test::StartAsTheProgramDoes();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};

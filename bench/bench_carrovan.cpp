@@ -118,7 +118,7 @@ void setOff(Form3& game, int skill, int presses, int speedValue)
 
 int main(int argc, char* argv[])
 {
-    test::OffscreenUnlessTold();
+    test::StartAsTheProgramDoes();
     const bool fullScreen = argc > 1 && QByteArray(argv[1]) == "--full-screen";
     QApplication app(argc, argv);
     QTemporaryDir folder;

@@ -64,7 +64,7 @@ Surface sprite(QRgb colour)
 
 int main(int argc, char* argv[])
 {
-    test::OffscreenUnlessTold();
+    test::StartAsTheProgramDoes();
     const int runs = argc > 1 ? std::max(11, std::atoi(argv[1])) : 2000;
     QApplication app(argc, argv);
 

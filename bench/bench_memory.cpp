@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "games/game_list.h"
-#include "platform/heap.h"
 #include "support/bench_game.h"
 #include "support/game_rig.h"
 #include "support/soak_bot.h"
@@ -87,9 +86,7 @@ void printLargestMappings(int count)
 
 int main(int argc, char* argv[])
 {
-    test::OffscreenUnlessTold();
-    // As the program does first.
-    GiveEveryPictureItsOwnMapping();
+    test::StartAsTheProgramDoes();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100;

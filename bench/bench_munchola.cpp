@@ -127,7 +127,7 @@ std::vector<double> runFrames(Form2& game, int frames, bool fillBoard)
 
 int main(int argc, char* argv[])
 {
-    test::OffscreenUnlessTold();
+    test::StartAsTheProgramDoes();
     QApplication app(argc, argv);
 
     const Spread far = timeDecisions(false, 3000);

@@ -119,7 +119,7 @@ const char* verdict(bool ok)
 
 int main(int argc, char* argv[])
 {
-    test::OffscreenUnlessTold();
+    test::StartAsTheProgramDoes();
     const double seconds = argc > 1 ? std::max(0.2, std::atof(argv[1])) : 1.5;
     QApplication app(argc, argv);
     // A window with pending work of its own, as a game has while it waits.

@@ -22,7 +22,7 @@ using namespace vx;
 
 int main(int argc, char* argv[])
 {
-    test::OffscreenUnlessTold();
+    test::StartAsTheProgramDoes();
     QApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200000;
     const uint32_t base = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 20261213u;

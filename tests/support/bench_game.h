@@ -6,15 +6,18 @@
 #include <QtGlobal>
 
 #include "games/game_list.h"
+#include "platform/heap.h"
 #include "shell/form1.h"
 
 namespace vx::test {
 
-/// Runs on the offscreen platform unless the environment names another (an X
-/// server, for figures that include showing pictures). Call before the
+/// Sets the process up as the program does at its start (how it asks for
+/// memory), on the offscreen platform unless the environment names another (an
+/// X server, for figures that include showing pictures). Call before the
 /// application is made.
-inline void OffscreenUnlessTold()
+inline void StartAsTheProgramDoes()
 {
+    GiveEveryPictureItsOwnMapping();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
