@@ -13,6 +13,7 @@
 #include "games/game_list.h"
 #include "platform/heap.h"
 #include "services/audio_output.h"
+#include "services/sound_bank.h"
 #include "shell/command_line.h"
 #include "shell/form1.h"
 
@@ -167,9 +168,10 @@ int main(int argc, char* argv[])
     }
     // One sound device for the program's life. Opening it takes a while and no
     // clip can play before the player acts, so it opens after the first paint.
-    afterFirstPaint.Then([&audio] {
+    afterFirstPaint.Then([&audio, &launcher] {
         audio.emplace();
         vx::SetSharedAudioOutput(&*audio);
+        vx::DecodeSoundBank(launcher.EmbedSound1);
     });
     // Opened from the running launcher, as a click on its Play item would, with the sound device open.
     if (const std::optional<vx::GameIndex> game = line.play)

@@ -11,9 +11,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <dlfcn.h>
 
 #include "platform/pump.h"
 #include "services/pacing.h"
+#include "services/sound_bank.h"
 #include "shell/form1.h"
 #include "shell/game_form.h"
 #include "support/caught_stderr.h"
@@ -122,6 +124,8 @@ class TestLauncher : public QObject {
 private slots:
     void cleanup() { SetPumpHook({}); }
 
+    // First: it looks at what the process has loaded so far.
+    void theLauncherShowsBeforeTheSoundLibraryIsLoaded();
     void windowHasItsCaptionSizeAndMenus();
     void loadStepSetsTheSharedObjectsAndWelcomeText();
     void clientAreaShowsTheCloudsAtTheTopLeft();
@@ -140,6 +144,33 @@ private slots:
     void closeArrivingInANestedPumpEndsTheProgram();
     void closeDuringAFrameWaitLeavesThatWaitsStopwatchWhole();
 };
+
+// The sound library brings some forty libraries of its own: the launcher's first
+// picture does not wait for them. The bank's clips are decoded (and the library
+// loaded) when the program asks, once the launcher shows.
+void TestLauncher::theLauncherShowsBeforeTheSoundLibraryIsLoaded()
+{
+    const auto soundLibraryLoaded = [] {
+        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (library)
+            dlclose(library);
+        return library != nullptr;
+    };
+    QVERIFY(!soundLibraryLoaded());
+    Launcher launcher;
+    launcher.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(launcher.form.get()));
+    QTRY_VERIFY(launcher.form->centralWidget()->isVisible());
+    QApplication::processEvents();
+    QVERIFY(!soundLibraryLoaded());
+
+    DecodeSoundBank(launcher.form->EmbedSound1);
+    QVERIFY(soundLibraryLoaded());
+    for (const int index : {1, 2, 3, 4, 5, 10, 11, 12, 13}) {
+        QVERIFY2(launcher.form->EmbedSound1(index)->clip() != nullptr, qPrintable(QString::number(index)));
+        QVERIFY(launcher.form->EmbedSound1(index)->clip()->sourceFrames > 0);
+    }
+}
 
 void TestLauncher::windowHasItsCaptionSizeAndMenus()
 {

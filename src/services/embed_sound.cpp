@@ -78,12 +78,13 @@ bool EmbedSound::RequestPlay(const PlayMode& mode)
     if (memWav_.isEmpty())
         return false;
     AudioOutput& output = SharedAudioOutput();
-    if (!clip_) {
+    const std::shared_ptr<const Clip> decoded = clip();
+    if (!decoded) {
         if (!mode.yield || !output.IsPlaying())
             output.Stop();
         return false;
     }
-    return output.Play(clip_, mode);
+    return output.Play(decoded, mode);
 }
 
 void EmbedSound::StopSound()
@@ -128,8 +129,19 @@ void EmbedSound::setStopSnd(bool New_StopSnd)
 void EmbedSound::setMemWav(const QByteArray& image)
 {
     memWav_ = image;
-    clip_ = DecodeClip(std::span(reinterpret_cast<const uint8_t*>(memWav_.constData()),
-                                 static_cast<size_t>(memWav_.size())));
+    clip_.reset();
+    decoded_ = false;
+}
+
+std::shared_ptr<const Clip> EmbedSound::clip() const
+{
+    if (!decoded_) {
+        decoded_ = true;
+        if (!memWav_.isEmpty())
+            clip_ = DecodeClip(std::span(reinterpret_cast<const uint8_t*>(memWav_.constData()),
+                                         static_cast<size_t>(memWav_.size())));
+    }
+    return clip_;
 }
 
 void EmbedSound::MarkChanged(const QString& property)

@@ -61,10 +61,11 @@ public:
 
     /// The embedded WAVE image: the file's bytes and one extra 0 byte.
     const QByteArray& MemWav() const { return memWav_; }
-    /// Sets the image and decodes it once for every later play.
+    /// Sets the image; it is decoded once, when first needed, for every later play.
     void setMemWav(const QByteArray& image);
-    /// The decoded MemWav; nullptr without an image or when it cannot be played.
-    std::shared_ptr<const Clip> clip() const { return clip_; }
+    /// The decoded MemWav, decoded now if it was not yet; nullptr without an image
+    /// or when it cannot be played.
+    std::shared_ptr<const Clip> clip() const;
 
     /// Loads the saved control data (keys in any letter case; missing keys take their defaults).
     void ReadProperties(const QVariantMap& saved);
@@ -93,7 +94,10 @@ private:
     bool syncSnd_ = true;
     bool stopSnd_ = true;
     QByteArray memWav_;
-    std::shared_ptr<const Clip> clip_;
+    // Decoding needs the sound library, which is loaded on first use: a control
+    // made while the program starts does not load it before the first picture.
+    mutable std::shared_ptr<const Clip> clip_;
+    mutable bool decoded_ = false;
     bool authoring_ = false;
     QStringList changed_;
     std::function<void(const EmbedMessage&)> sink_;

@@ -92,4 +92,10 @@ void BuildSoundBank(QWidget& parent, ControlArray<EmbedSound>& bank, QPoint orig
     }
 }
 
+void DecodeSoundBank(const ControlArray<EmbedSound>& bank)
+{
+    for (const auto& [index, clip] : bank.items())
+        (void)clip->clip();
+}
+
 }  // namespace vx

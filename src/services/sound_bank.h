@@ -29,5 +29,9 @@ bool BankSoundOn(const ControlArray<EmbedSound>& bank);
 /// children of parent, side by side from origin, hidden, each loaded from its
 /// embedded clip as saved with the launcher.
 void BuildSoundBank(QWidget& parent, ControlArray<EmbedSound>& bank, QPoint origin);
+/// Decodes every clip of the bank now, so that none is decoded when it first
+/// plays, in the middle of a game. The program calls it once the launcher shows:
+/// decoding loads the sound library, which the first picture does not need.
+void DecodeSoundBank(const ControlArray<EmbedSound>& bank);
 
 }  // namespace vx
