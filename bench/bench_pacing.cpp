@@ -5,8 +5,8 @@
 // has lasted its time. For each frame length both waits run in the same process
 // one after the other; the table gives the period error (how much longer than its
 // target a frame lasted, start to start), the processor time used, and the wake
-// margin the paced wait had learnt by the end of its run (how long before a
-// frame's end it stops sleeping and spins).
+// margins the paced wait had learnt by the end of its run (how long before a
+// frame's end its long sleeps end, and its short ones, after which it spins).
 //
 //   bench_pacing [seconds per run, default 1.5; at least 200 frames]
 
@@ -133,8 +133,8 @@ int main(int argc, char* argv[])
     if (loadavg.open(QIODevice::ReadOnly))
         std::printf("load average: %s", loadavg.readLine().constData());
     std::printf("frame pacing, %.1f s per run, read cost %lld ns\n\n", seconds, (long long)tmr.readCost);
-    std::printf("%9s %-5s %8s %10s %10s %8s %8s\n", "frame us", "wait", "frames", "mean err", "p99 err", "CPU",
-                "margin");
+    std::printf("%9s %-5s %8s %10s %10s %8s %15s\n", "frame us", "wait", "frames", "mean err", "p99 err", "CPU",
+                "margins l/s");
     int failures = 0;
     double busiestShare = 1.0;
     std::vector<QString> verdicts;
@@ -142,10 +142,11 @@ int main(int argc, char* argv[])
         // At least 200 frames, so that the 99th percentile is not just the worst frame.
         const double runSeconds = std::max(seconds, 200 * target.frame / 1e6);
         const Result paced = Run(tmr, target.frame, runSeconds, true);
-        const double margin = SharedWakeMargin().Microseconds();
+        const WakeMargins margins = SharedWakeMargins();
         const Result busy = Run(tmr, target.frame, runSeconds, false);
-        std::printf("%9.0f %-5s %8zu %8.1fus %8.1fus %7.1f%% %6.0fus\n", target.frame, "paced", paced.frames,
-                    paced.meanError, paced.p99Error, paced.cpuShare * 100, margin);
+        std::printf("%9.0f %-5s %8zu %8.1fus %8.1fus %7.1f%% %6.0f/%4.0fus\n", target.frame, "paced", paced.frames,
+                    paced.meanError, paced.p99Error, paced.cpuShare * 100, margins.longSleeps.Microseconds(),
+                    margins.shortSleeps.Microseconds());
         std::printf("%9.0f %-5s %8zu %8.1fus %8.1fus %7.1f%%\n", target.frame, "busy", busy.frames, busy.meanError,
                     busy.p99Error, busy.cpuShare * 100);
         busiestShare = std::min(busiestShare, busy.cpuShare);

@@ -54,6 +54,8 @@ public:
     };
     std::vector<Entry> sleeps;
     int64_t late = 0;
+    // Where set, how late a sleep of the given length wakes instead.
+    std::function<int64_t(std::chrono::nanoseconds)> lateAfter;
     int64_t eventAt = -1;
     std::function<void()> event;
 
@@ -63,7 +65,7 @@ public:
     {
         const int64_t before = fake.now;
         fake.Sleep(duration);
-        fake.now += late;
+        fake.now += lateAfter ? lateAfter(duration) : late;
         sleeps.push_back({before, fake.now - before});
     }
     void SleepUntilEvent(std::chrono::nanoseconds duration) override
@@ -83,6 +85,7 @@ public:
 // Fake time each pump takes (handling the pending events), in microseconds.
 constexpr int64_t kPumpCost = 10;
 constexpr int64_t kFirstMargin = int64_t(WakeMargin::kFirst);
+constexpr int64_t kShortFirstMargin = int64_t(WakeMargins::kShortFirst);
 
 bool sameDouble(double a, double b)
 {
@@ -95,7 +98,7 @@ class TestStopwatch : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { SharedWakeMargin().Reset(); }
+    void init() { SharedWakeMargins().Reset(); }
     void cleanup() { SetPumpHook({}); }
 
     void halvesRoundToEven_data();
@@ -109,13 +112,14 @@ private slots:
     void timeElapsedTakesTheReadCostOffThenScales();
     void counterThatFailsGivesNoTime();
 
-    void waitSleepsToTheMarginThenSpins_data();
-    void waitSleepsToTheMarginThenSpins();
+    void waitSleepsToTheMarginsThenSpins_data();
+    void waitSleepsToTheMarginsThenSpins();
     void waitHandlesAnEventAsItArrives_data();
     void waitHandlesAnEventAsItArrives();
     void wakeMarginIsAHighPercentileOfRecentLateness_data();
     void wakeMarginIsAHighPercentileOfRecentLateness();
     void waitLearnsHowLateItsSleepsEnd();
+    void longAndShortSleepsLearnTheirOwnLateness();
     void waitMeasuresFromAStartMadeInsideItsPump();
     void waitWithoutAStartReturnsAfterOnePump();
     void waitOnACounterThatFailsReturns();
@@ -279,20 +283,21 @@ void TestStopwatch::counterThatFailsGivesNoTime()
     QCOMPARE(qint64(other.stopTicks), qint64(before.stopTicks));
 }
 
-void TestStopwatch::waitSleepsToTheMarginThenSpins_data()
+void TestStopwatch::waitSleepsToTheMarginsThenSpins_data()
 {
     QTest::addColumn<qint64>("n");
     QTest::addColumn<qint64>("workDone");  // microseconds since StartTimer when the wait is called
     QTest::newRow("25 ms frame, 10 ms of work") << qint64(25000) << qint64(10000);
     QTest::newRow("7 ms frame, no work") << qint64(7000) << qint64(0);
     QTest::newRow("120 ms frame") << qint64(120000) << qint64(3000);
-    QTest::newRow("just over the margin") << qint64(2300) << qint64(2000);
-    QTest::newRow("within the margin") << qint64(7000) << qint64(6900);
+    QTest::newRow("just over the long sleeps' margin") << qint64(2300) << qint64(2000);
+    QTest::newRow("within the long sleeps' margin") << qint64(7000) << qint64(6900);
+    QTest::newRow("within the short sleeps' margin") << qint64(7000) << qint64(6950);
     QTest::newRow("work took the whole frame") << qint64(25000) << qint64(25000);
     QTest::newRow("work overran the frame") << qint64(25000) << qint64(30000);
 }
 
-void TestStopwatch::waitSleepsToTheMarginThenSpins()
+void TestStopwatch::waitSleepsToTheMarginsThenSpins()
 {
     QFETCH(qint64, n);
     QFETCH(qint64, workDone);
@@ -322,13 +327,19 @@ void TestStopwatch::waitSleepsToTheMarginThenSpins()
     // Ends as soon as the frame has lasted n: the last pump is the one that crossed it.
     QVERIFY2(fake.now >= frameEnd, qPrintable(QString::number(fake.now - frameEnd)));
     QVERIFY2(fake.now <= frameEnd + kPumpCost, qPrintable(QString::number(fake.now - frameEnd)));
-    // With nothing arriving, one sleep reaches the margin before the end; the
+    // With nothing arriving, a long sleep reaches the long sleeps' margin before
+    // the end where a long one fits, a short one the short sleeps' margin; the
     // pumps of the spin fill the rest.
-    const bool room = n - (workDone + kPumpCost) > kFirstMargin;
-    QCOMPARE(counter.sleeps.size(), size_t(room ? 1 : 0));
-    if (room)
-        QCOMPARE(counter.sleeps[0].at + counter.sleeps[0].ticks, frameEnd - kFirstMargin);
-    for (size_t i = 2; i < pumps.size(); ++i)
+    const int64_t remaining = n - (workDone + kPumpCost);
+    const bool longRoom = remaining - kFirstMargin >= int64_t(WakeMargins::kLongSleep);
+    const bool shortRoom = remaining > kShortFirstMargin;
+    QCOMPARE(counter.sleeps.size(), size_t(longRoom) + size_t(shortRoom));
+    if (longRoom)
+        QCOMPARE(counter.sleeps.front().at + counter.sleeps.front().ticks, frameEnd - kFirstMargin);
+    if (shortRoom)
+        QCOMPARE(counter.sleeps.back().at + counter.sleeps.back().ticks, frameEnd - kShortFirstMargin);
+    // The first pump, one after each sleep, then the spin's, back to back.
+    for (size_t i = counter.sleeps.size() + 2; i < pumps.size(); ++i)
         QCOMPARE(pumps[i] - pumps[i - 1], kPumpCost);
 }
 
@@ -405,7 +416,38 @@ void TestStopwatch::waitLearnsHowLateItsSleepsEnd()
         QVERIFY2(fake.now >= frameEnd && fake.now <= frameEnd + kPumpCost,
                  qPrintable(QStringLiteral("frame %1 ended at %2").arg(frame).arg(fake.now - frameEnd)));
     }
-    QCOMPARE(SharedWakeMargin().Microseconds(), 50 + WakeMargin::kHeadroom);
+    QCOMPARE(SharedWakeMargins().longSleeps.Microseconds(), 50 + WakeMargin::kHeadroom);
+}
+
+// Long sleeps wake later than short ones, and by more at times (here one in four
+// by 150 us, the others by 30). Learnt apart, a long frame's wait sleeps long,
+// then short, and spins only for what is left of the short sleeps' margin.
+void TestStopwatch::longAndShortSleepsLearnTheirOwnLateness()
+{
+    SleepLog counter;
+    int longSleeps = 0;
+    counter.lateAfter = [&longSleeps](std::chrono::nanoseconds slept) -> int64_t {
+        if (slept < std::chrono::microseconds(1000))
+            return 20;
+        return longSleeps++ % 4 == 0 ? 150 : 30;
+    };
+    PerformanceTimer tmr(counter);
+    FakeCounter& fake = counter.fake;
+    SetPumpHook([&] { fake.AdvanceMicroseconds(kPumpCost); });
+    int64_t lastSleepEnd = 0;
+    int64_t frameEnd = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        tmr.StartTimer();
+        frameEnd = fake.now + 25000;
+        WaitMicroseconds(tmr, 25000);
+        QVERIFY2(fake.now >= frameEnd && fake.now <= frameEnd + kPumpCost,
+                 qPrintable(QStringLiteral("frame %1 ended at %2").arg(frame).arg(fake.now - frameEnd)));
+        lastSleepEnd = counter.sleeps.back().at + counter.sleeps.back().ticks;
+    }
+    QCOMPARE(SharedWakeMargins().longSleeps.Microseconds(), 150 + WakeMargin::kHeadroom);
+    QCOMPARE(SharedWakeMargins().shortSleeps.Microseconds(), 20 + WakeMargin::kHeadroom);
+    // The last frame spun from its short sleep's end: the short margin less its lateness.
+    QVERIFY2(frameEnd - lastSleepEnd <= 10 + kPumpCost, qPrintable(QString::number(frameEnd - lastSleepEnd)));
 }
 
 void TestStopwatch::waitMeasuresFromAStartMadeInsideItsPump()

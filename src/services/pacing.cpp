@@ -22,10 +22,24 @@ void WakeMargin::Record(double lateMicroseconds)
     margin_ = std::clamp(*at + kHeadroom, kLeast, kMost);
 }
 
-WakeMargin& SharedWakeMargin()
+std::pair<double, WakeMargin*> WakeMargins::Sleep(double remaining)
 {
-    static WakeMargin margin;
-    return margin;
+    const double sleepLong = remaining - longSleeps.Microseconds();
+    if (sleepLong >= kLongSleep)
+        return {sleepLong, &longSleeps};
+    return {remaining - shortSleeps.Microseconds(), &shortSleeps};
+}
+
+void WakeMargins::Reset()
+{
+    longSleeps.Reset();
+    shortSleeps.Reset();
+}
+
+WakeMargins& SharedWakeMargins()
+{
+    static WakeMargins margins;
+    return margins;
 }
 
 void WaitMicroseconds(PerformanceTimer& tmr, double n)
@@ -42,19 +56,19 @@ void WaitWhile(PerformanceTimer& tmr, double n, const bool& keepWaiting)
     // on it would never end, so the frame simply is not stretched.
     if (!tmr.Supported())
         return;
-    WakeMargin& margin = SharedWakeMargin();
+    WakeMargins& margins = SharedWakeMargins();
     for (;;) {
         const double elapsed = ElapsedOrZero(tmr.TimeElapsed(1000000));
         if (!(elapsed < n) || !keepWaiting)
             return;
-        const double sleep = n - elapsed - margin.Microseconds();
+        const auto [sleep, margin] = margins.Sleep(n - elapsed);
         if (sleep > 0) {
             tmr.source().SleepUntilEvent(std::chrono::nanoseconds(static_cast<int64_t>(sleep * 1000.0)));
             tmr.StopTimer();
             // Woken by an event, the sleep ended early and says nothing of lateness.
             const double late = ElapsedOrZero(tmr.TimeElapsed(1000000)) - (elapsed + sleep);
             if (late >= 0)
-                margin.Record(late);
+                margin->Record(late);
         }
         PumpEvents();
         tmr.StopTimer();

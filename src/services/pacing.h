@@ -3,19 +3,22 @@
 // Frame pacing on the shared stopwatch.
 
 #include <array>
+#include <utility>
 #include <cstddef>
 
 #include "services/performance_timer.h"
 
 namespace vx {
 
-/// How long before a frame's end the wait stops sleeping and spins on the
-/// stopwatch: the wake-ups' own lateness, learnt from the recent ones. A sleep
-/// that ends on its timer is late by a few tens of microseconds on an idle
-/// machine and by more on a busy one; the margin is a high percentile of the
-/// last kSamples of those, plus a little, kept within [kLeast, kMost].
+/// How long before a frame's end a sleep must end: the wake-ups' own lateness,
+/// learnt from the recent ones. A sleep that ends on its timer is late by a few
+/// tens of microseconds on an idle machine and by more on a busy one; the margin
+/// is a high percentile of the last kSamples of those, plus a little, kept within
+/// [kLeast, kMost].
 class WakeMargin {
 public:
+    explicit WakeMargin(double first = kFirst) : first_(first), margin_(first) {}
+
     static constexpr size_t kSamples = 64;
     /// Until this many wake-ups are known the margin is kFirst.
     static constexpr size_t kEnough = 8;
@@ -33,21 +36,45 @@ public:
     /// The spin before a frame's end, in microseconds.
     double Microseconds() const { return margin_; }
     /// Forgets every wake-up noted.
-    void Reset() { *this = WakeMargin(); }
+    void Reset() { *this = WakeMargin(first_); }
 
 private:
     std::array<double, kSamples> late_{};
     size_t count_ = 0;  // wake-ups noted, at most kSamples
     size_t next_ = 0;
-    double margin_ = kFirst;
+    double first_;
+    double margin_;
 };
 
-/// The margin every frame wait of the program learns and uses.
-WakeMargin& SharedWakeMargin();
+/// The margins of long and of short sleeps, learnt apart: a processor left idle
+/// for long wakes later than one idle for a moment (by about 200 microseconds
+/// after a 25 ms sleep, 50 after a 0.5 ms one, on a virtual machine). A long
+/// frame's wait so sleeps twice, long to the long sleeps' margin before the
+/// frame's end, then short to the short sleeps' one, and spins only for that.
+struct WakeMargins {
+    /// Sleeps at least this long (microseconds) are long ones.
+    static constexpr double kLongSleep = 1000.0;
+    /// A short sleep's first margin: below a long one's, or a long frame's wait,
+    /// left with less than kFirst after its long sleep, would never sleep short
+    /// and learn the short sleeps' lateness.
+    static constexpr double kShortFirst = 60.0;
+
+    WakeMargin longSleeps;
+    WakeMargin shortSleeps{kShortFirst};
+
+    /// The sleep to take with `remaining` microseconds left of a frame, and the
+    /// margin whose sleeps it is among: a long sleep where one fits before the
+    /// long sleeps' margin, else a short one (at most 0: no sleep at all).
+    std::pair<double, WakeMargin*> Sleep(double remaining);
+    void Reset();
+};
+
+/// The margins every frame wait of the program learns and uses.
+WakeMargins& SharedWakeMargins();
 
 /// Returns when tmr shows at least n microseconds since its last StartTimer,
 /// pumping window events all the while. Blocks in the event loop until an event
-/// arrives (handled at once) or until the frame's end less the wake margin, then
+/// arrives (handled at once) or until the frame's end less the wake margins, then
 /// spins on the stopwatch, pumping, for the rest.
 void WaitMicroseconds(PerformanceTimer& tmr, double n);
 
