@@ -71,6 +71,12 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setAlignment(Qt::AlignCenter);
     setOptimizationFlag(QGraphicsView::IndirectPainting);
+    // What the view repaints is the changed area as the screen shows it, the
+    // pixels its blended edges reach included; the usual two more pixels around it
+    // (for antialiased items, which the content has none of) would make the bands
+    // of one picture overlap, and each band wait for the X server to finish
+    // showing the last.
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
 
