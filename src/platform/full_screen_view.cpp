@@ -72,10 +72,10 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
     setAlignment(Qt::AlignCenter);
     setOptimizationFlag(QGraphicsView::IndirectPainting);
     // What the view repaints is the changed area as the screen shows it, the
-    // pixels its blended edges reach included; the usual two more pixels around it
-    // (for antialiased items, which the content has none of) would make the bands
-    // of one picture overlap, and each band wait for the X server to finish
-    // showing the last.
+    // pixels its blended edges reach included. The usual two more pixels around it
+    // (for antialiased items, which the content has none of) are left out: they
+    // made each band of a picture overlap the last, and so wait for the X server
+    // to finish showing it. Only at a blended scale do two bands share a row.
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
