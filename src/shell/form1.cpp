@@ -38,6 +38,7 @@ const char* const kOptionItems[Form1::kGames] = {
     "Full Screen - Tallimo", "Full Screen - Squell"};
 
 const QString kSoundKey = QStringLiteral("Sound");
+const QString kPauseInactiveKey = QStringLiteral("PauseInactive");
 
 // The client area: light grey under the cloud picture at its natural size.
 class CloudClient : public QWidget {
@@ -144,8 +145,17 @@ void Form1::buildMenus()
         });
         fsc.Set(i, full);
     }
-    // The player's sound switch, after the games' items: checked plays the bank.
+    // The player's own switches, after the games' items. Each handler inverts its
+    // mark itself, as the games' items do.
     opc->addSeparator();
+    pauseInactive_ = opc->addAction(QStringLiteral("Pause when inactive"));
+    pauseInactive_->setCheckable(true);
+    pauseInactive_->setChecked(true);
+    connect(pauseInactive_, &QAction::triggered, this, [this] {
+        pauseInactive_->setChecked(!pauseInactive_->isChecked());
+        PauseInactiveClick();
+    });
+    // Checked plays the bank.
     sound_ = opc->addAction(QStringLiteral("Sound"));
     sound_->setCheckable(true);
     sound_->setChecked(true);
@@ -186,6 +196,10 @@ void Form1::Load()
             sound_->setChecked(*checked);
     });
     Guarded([&] { ApplySoundSwitch(); });
+    Guarded([&] {
+        if (const auto checked = store_.ReadBool(kPauseInactiveKey, true))
+            pauseInactive_->setChecked(*checked);
+    });
     Guarded([&] {
         Label1->setText(QStringLiteral(
             "Welcome to freeware Vexlor Pack. Choose a game from Play menu and have a fun."));
@@ -280,6 +294,15 @@ void Form1::SoundClick()
     Guarded([&] { ApplySoundSwitch(); });
     Guarded([&] {
         store_.Write(kAppName, kSettingsSection, kSoundKey, SettingsStore::FromBool(sound_->isChecked()));
+    });
+}
+
+void Form1::PauseInactiveClick()
+{
+    pauseInactive_->setChecked(!pauseInactive_->isChecked());
+    Guarded([&] {
+        store_.Write(kAppName, kSettingsSection, kPauseInactiveKey,
+                     SettingsStore::FromBool(pauseInactive_->isChecked()));
     });
 }
 

@@ -46,6 +46,9 @@ public:
     QAction* FullScreenItem(GameIndex game) const { return fsc(MenuIndex(game)); }
     /// The sound switch, the Options menu's last item.
     QAction* SoundItem() const { return sound_; }
+    /// "Pause when inactive", just before the sound switch: checked, the games with a
+    /// pause show it when their window loses the keyboard.
+    QAction* PauseInactiveItem() const { return pauseInactive_; }
 
     /// What a close request on the launcher does after releasing tmr; by
     /// default the process ends at once, from wherever the close arrived.
@@ -82,6 +85,7 @@ public:
     void PlayClick(GameIndex game);
     void OptionsClick(GameIndex game);
     void SoundClick();
+    void PauseInactiveClick();
     void HomePageClick();
 
 protected:
@@ -97,6 +101,7 @@ private:
     SettingsStore store_;
     QIcon icon_;
     QAction* sound_ = nullptr;
+    QAction* pauseInactive_ = nullptr;
     std::unique_ptr<PerformanceTimer> releasedTmr_;
     std::array<GameFactory, kGames> factories_;
     std::array<std::unique_ptr<GameForm>, kGames> games_;

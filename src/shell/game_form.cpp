@@ -100,6 +100,12 @@ void GameForm::SwitchDisplayMode()
                      QLatin1String("True");
 }
 
+bool GameForm::PauseWhenInactiveChosen() const
+{
+    const QAction* item = launcher_.PauseInactiveItem();
+    return item && item->isChecked();
+}
+
 void GameForm::TakeLauncherIcon()
 {
     setWindowIcon(launcher_.icon());
@@ -182,22 +188,28 @@ void GameForm::closeEvent(QCloseEvent* event)
 }
 
 // The window stops hearing keys when it loses the keyboard to another window
-// (the view in front of a full-screen form is that form's window) or hides.
-bool GameForm::leavesKeyboard(const QObject* watched, QEvent::Type type) const
+// (the view in front of a full-screen form is that form's window), is minimised
+// or hides.
+bool GameForm::leavesKeyboard(const QObject* watched, const QEvent& event) const
 {
-    if (type == QEvent::Hide)
+    if (event.type() == QEvent::Hide)
         return watched == this;
-    if (type != QEvent::WindowDeactivate)
-        return false;
-    return watched == this || (fullScreenView_ && watched == fullScreenView_.get());
+    const bool front = watched == this || (fullScreenView_ && watched == fullScreenView_.get());
+    if (event.type() == QEvent::WindowDeactivate)
+        return front;
+    return event.type() == QEvent::WindowStateChange && front &&
+           static_cast<const QWidget*>(watched)->isMinimized();
 }
 
 bool GameForm::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
-        if (!heldKeys_.empty() && leavesKeyboard(watched, type))
+        if (leavesKeyboard(watched, *event)) {
             ReleaseHeldKeys();
+            if (type != QEvent::Hide && loaded_ && isVisible())
+                Guarded([&] { Deactivated(); });
+        }
         return false;
     }
     // A key goes first to the window's focus widget (or the window), then up

@@ -92,6 +92,9 @@ protected:
     /// Key preview: every key of the window, whatever control has the focus.
     virtual void GameKeyDown(int16_t) {}
     virtual void GameKeyUp(int16_t) {}
+    /// Run when the visible window loses the keyboard to another window or is
+    /// minimised, after its held keys were let go.
+    virtual void Deactivated() {}
 
     // Load-step chores, each run guarded where the game's load step has it.
     /// Whether the launcher's full-screen item of this game is checked.
@@ -105,6 +108,8 @@ protected:
     void TakeLauncherIcon();
     /// Seeds the shared random source from the clock.
     void SeedRandom();
+    /// Whether the launcher's "Pause when inactive" is checked.
+    bool PauseWhenInactiveChosen() const;
 
     /// The loops whose depth and timers the kit watches; a click loop also has its
     /// close requests put off while it runs.
@@ -129,7 +134,7 @@ private:
     void present();
     void keyEvent(QKeyEvent& event);
     bool shortcut(const QKeyEvent& event);
-    bool leavesKeyboard(const QObject* watched, QEvent::Type type) const;
+    bool leavesKeyboard(const QObject* watched, const QEvent& event) const;
 
     Form1& launcher_;
     GameTraits traits_;

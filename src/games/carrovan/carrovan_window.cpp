@@ -292,6 +292,13 @@ void Form3::KeyUp(int16_t key)
         st_.HeldKeys = static_cast<int16_t>(st_.HeldKeys & ~2);
 }
 
+// A drive under way pauses, as Esc pauses it, when the player turns to another window.
+void Form3::Deactivated()
+{
+    if (PauseWhenInactiveChosen() && st_.Running && !MenuShown() && Picture6->isHidden())
+        KeyDown(KeyCode::Escape);
+}
+
 void Form3::NewGameClick()
 {
     if (!Skill->isEnabled())

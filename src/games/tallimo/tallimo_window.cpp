@@ -182,6 +182,13 @@ void Form5::KeyDown(int16_t k)
     ShipStep(k);
 }
 
+// A game under way pauses, as Esc pauses it, when the player turns to another window.
+void Form5::Deactivated()
+{
+    if (PauseWhenInactiveChosen() && st_.Running && !menuShown())
+        KeyDown(KeyCode::Escape);
+}
+
 void Form5::NewGameClick()
 {
     st_.Running = false;
