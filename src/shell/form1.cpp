@@ -130,39 +130,30 @@ void Form1::buildMenus()
 {
     QMenu* pleje = menuBar()->addMenu(QStringLiteral("&Play"));
     QMenu* opc = menuBar()->addMenu(QStringLiteral("&Options"));
+    // A checked item whose handler inverts the mark itself, so the menu's own
+    // toggling is undone first.
+    const auto addSwitch = [this, opc](const QString& text, std::function<void()> click) {
+        QAction* item = opc->addAction(text);
+        item->setCheckable(true);
+        item->setChecked(true);
+        connect(item, &QAction::triggered, this, [item, click = std::move(click)] {
+            item->setChecked(!item->isChecked());
+            click();
+        });
+        return item;
+    };
     for (const GameIndex game : kAllGames) {
         const int i = MenuIndex(game);
         QAction* play = pleje->addAction(QString::fromLatin1(kPlayItems[i]));
         connect(play, &QAction::triggered, this, [this, game] { PlayClick(game); });
         cp.Set(i, play);
-        QAction* full = opc->addAction(QString::fromLatin1(kOptionItems[i]));
-        full->setCheckable(true);
-        full->setChecked(true);
-        // The handler inverts the mark itself, so the menu's own toggling is undone first.
-        connect(full, &QAction::triggered, this, [this, game, full] {
-            full->setChecked(!full->isChecked());
-            OptionsClick(game);
-        });
-        fsc.Set(i, full);
+        fsc.Set(i, addSwitch(QString::fromLatin1(kOptionItems[i]), [this, game] { OptionsClick(game); }));
     }
-    // The player's own switches, after the games' items. Each handler inverts its
-    // mark itself, as the games' items do.
+    // The player's own switches, after the games' items: the pause, and the sound
+    // (checked plays the bank).
     opc->addSeparator();
-    pauseInactive_ = opc->addAction(QStringLiteral("Pause when inactive"));
-    pauseInactive_->setCheckable(true);
-    pauseInactive_->setChecked(true);
-    connect(pauseInactive_, &QAction::triggered, this, [this] {
-        pauseInactive_->setChecked(!pauseInactive_->isChecked());
-        PauseInactiveClick();
-    });
-    // Checked plays the bank.
-    sound_ = opc->addAction(QStringLiteral("Sound"));
-    sound_->setCheckable(true);
-    sound_->setChecked(true);
-    connect(sound_, &QAction::triggered, this, [this] {
-        sound_->setChecked(!sound_->isChecked());
-        SoundClick();
-    });
+    pauseInactive_ = addSwitch(QStringLiteral("Pause when inactive"), [this] { PauseInactiveClick(); });
+    sound_ = addSwitch(QStringLiteral("Sound"), [this] { SoundClick(); });
     QAction* hpg = menuBar()->addAction(QStringLiteral("&HomePage"));
     connect(hpg, &QAction::triggered, this, [this] { HomePageClick(); });
 }
