@@ -12,6 +12,7 @@
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
 #include "services/embed_sound.h"
+#include "services/gamepads.h"
 #include "services/performance_timer.h"
 #include "services/screen_module.h"
 #include "shell/game_index.h"
@@ -80,6 +81,8 @@ public:
     QLabel* Label1 = nullptr;
     /// The sound bank: clips 1 to 5 and 10 to 13, outside the visible client area.
     ControlArray<EmbedSound> EmbedSound1;
+    /// The pads, read while a game window shows; they outlive the game windows.
+    Gamepads gamepads;
 
     // Menu handlers (public so that tests and the menus run the same code).
     void PlayClick(GameIndex game);

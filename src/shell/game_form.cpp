@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <algorithm>
 
 #include "platform/full_screen_view.h"
@@ -17,6 +18,28 @@
 #include "shell/guarded.h"
 
 namespace vx {
+
+namespace {
+
+bool Pressable(const QAbstractButton* button)
+{
+    return button && button->isVisible() && button->isEnabled();
+}
+
+// Pressed after the key's own event is over, as a click would come: "Continue"
+// runs the game's loop inside its handler.
+void Press(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(
+        button,
+        [guard = QPointer<QAbstractButton>(button)] {
+            if (guard && Pressable(guard))
+                guard->click();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
 
 GameForm::GameForm(Form1& launcher, GameTraits traits)
     : QWidget(nullptr), launcher_(launcher), traits_(std::move(traits))
@@ -29,10 +52,14 @@ GameForm::GameForm(Form1& launcher, GameTraits traits)
                    Qt::WindowCloseButtonHint);
     setFixedSize(traits_.designedSize);
     qApp->installEventFilter(this);
+    connect(&launcher_.gamepads, &Gamepads::changed, this, &GameForm::padInput);
+    connect(&padRepeat_, &QTimer::timeout, this, &GameForm::repeatPadKeys);
 }
 
 GameForm::~GameForm()
 {
+    if (readsPads_)
+        launcher_.gamepads.Unwant();
     // Taken out of the view while the form is whole; the view would delete it otherwise.
     fullScreenView_.reset();
 }
@@ -133,10 +160,25 @@ void GameForm::SetKeyboardButtons(const KeyboardButtons& buttons)
 
 void GameForm::ReleaseHeldKeys()
 {
+    padRepeat_.stop();
     // Taken first: a key-up handler may pump, and a key may arrive in that pump.
-    const std::vector<int16_t> held = std::exchange(heldKeys_, {});
-    for (const int16_t code : held)
-        Guarded([&] { GameKeyUp(code); });
+    const std::vector<HeldKey> held = std::exchange(heldKeys_, {});
+    for (const HeldKey& key : held)
+        Guarded([&] { GameKeyUp(key.code); });
+}
+
+std::vector<int16_t> GameForm::heldKeys() const
+{
+    std::vector<int16_t> codes;
+    for (const HeldKey& key : heldKeys_)
+        codes.push_back(key.code);
+    return codes;
+}
+
+bool GameForm::HasKeyboard() const
+{
+    const QWidget* front = fullScreenView_ ? static_cast<const QWidget*>(fullScreenView_.get()) : this;
+    return isVisible() && front->isActiveWindow();
 }
 
 int GameForm::LoopDepth() const
@@ -201,10 +243,25 @@ bool GameForm::leavesKeyboard(const QObject* watched, const QEvent& event) const
            static_cast<const QWidget*>(watched)->isMinimized();
 }
 
+// The pads are read while a game window shows.
+void GameForm::followShowing(const QObject* watched, QEvent::Type type)
+{
+    if (watched != this || (type != QEvent::Show && type != QEvent::Hide))
+        return;
+    const bool shown = type == QEvent::Show;
+    if (std::exchange(readsPads_, shown) == shown)
+        return;
+    if (shown)
+        launcher_.gamepads.Want();
+    else
+        launcher_.gamepads.Unwant();
+}
+
 bool GameForm::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        followShowing(watched, type);
         if (leavesKeyboard(watched, *event)) {
             ReleaseHeldKeys();
             if (type != QEvent::Hide && loaded_ && isVisible())
@@ -227,40 +284,108 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
 
 void GameForm::keyEvent(QKeyEvent& event)
 {
-    const int16_t code = KeyCodeFromEvent(event);
-    if (event.type() == QEvent::KeyPress) {
-        if (code != 0 && std::find(heldKeys_.begin(), heldKeys_.end(), code) == heldKeys_.end())
-            heldKeys_.push_back(code);
-        GameKeyDown(code);
+    if (event.type() == QEvent::KeyRelease && event.isAutoRepeat())
+        return;
+    Hold(kKeyboard, KeyCodeFromEvent(event), event.type() == QEvent::KeyPress);
+}
+
+// The one place where a key goes down or comes up for the game. The keyboard's every
+// press reaches it, the desktop's repeats among them; a pad pressing a key already
+// held adds nothing, and a key comes up only once no one holds it.
+void GameForm::Hold(KeySource source, int16_t code, bool down)
+{
+    const auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
+                                   [code](const HeldKey& key) { return key.code == code; });
+    const bool wasHeld = held != heldKeys_.end();
+    if (down) {
+        if (wasHeld)
+            held->sources |= source;
+        else if (code != 0)
+            heldKeys_.push_back({code, source});
+        if (source == kKeyboard || !wasHeld)
+            GameKeyDown(code);
         return;
     }
-    if (event.isAutoRepeat())
+    if (!wasHeld) {
+        // A key that went down before the window had the keyboard.
+        if (source == kKeyboard)
+            GameKeyUp(code);
         return;
-    heldKeys_.erase(std::remove(heldKeys_.begin(), heldKeys_.end(), code), heldKeys_.end());
+    }
+    held->sources &= static_cast<uint8_t>(~source);
+    if (held->sources != 0)
+        return;
+    heldKeys_.erase(held);
     GameKeyUp(code);
 }
 
-namespace {
-
-bool Pressable(const QAbstractButton* button)
+// A pad acts as the keyboard does, in the window that has the keyboard: its
+// directions hold the game's keys, its south button is "Continue", Start is the
+// game's key for it or "New Game", and Back closes the window as its close box does.
+void GameForm::padInput(PadInput input, bool held)
 {
-    return button && button->isVisible() && button->isEnabled();
+    if (!HasKeyboard())
+        return;
+    Guarded([&] {
+        switch (input) {
+        case PadInput::Up:
+        case PadInput::Down:
+        case PadInput::Left:
+        case PadInput::Right:
+            Hold(kPad, padKeys_.directions[static_cast<size_t>(input)], held);
+            timePadRepeat();
+            return;
+        case PadInput::South:
+            if (held && Pressable(buttons_.continueButton))
+                Press(buttons_.continueButton);
+            return;
+        case PadInput::Start:
+            if (padKeys_.start != 0)
+                Hold(kPad, padKeys_.start, held);
+            else if (held && Pressable(buttons_.newGame))
+                Press(buttons_.newGame);
+            return;
+        case PadInput::Back:
+            if (held)
+                QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+            return;
+        }
+    });
 }
 
-// Pressed after the key's own event is over, as a click would come: "Continue"
-// runs the game's loop inside its handler.
-void Press(QAbstractButton* button)
+// A direction that a pad holds and the keyboard does not: the keyboard repeats the
+// keys it holds itself.
+bool GameForm::padAloneHolds(int16_t code) const
 {
-    QMetaObject::invokeMethod(
-        button,
-        [guard = QPointer<QAbstractButton>(button)] {
-            if (guard && Pressable(guard))
-                guard->click();
-        },
-        Qt::QueuedConnection);
+    const auto& directions = padKeys_.directions;
+    return std::find(directions.begin(), directions.end(), code) != directions.end() &&
+           std::any_of(heldKeys_.begin(), heldKeys_.end(),
+                       [code](const HeldKey& key) { return key.code == code && key.sources == kPad; });
 }
 
-}  // namespace
+// The repeat starts after a pause, as the keyboard's does, while a pad alone holds a direction.
+void GameForm::timePadRepeat()
+{
+    const auto& directions = padKeys_.directions;
+    if (std::none_of(directions.begin(), directions.end(), [this](int16_t code) { return padAloneHolds(code); })) {
+        padRepeat_.stop();
+        return;
+    }
+    if (!padRepeat_.isActive())
+        padRepeat_.start(kPadRepeatDelayMs);
+}
+
+void GameForm::repeatPadKeys()
+{
+    const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+    padRepeat_.setInterval(1000 / std::max(rate, 1));
+    // Asked again before each key: a key handler may pump, and the pad may let go then.
+    for (const int16_t code : padKeys_.directions) {
+        if (padAloneHolds(code))
+            Guarded([&] { GameKeyDown(code); });
+    }
+    timePadRepeat();
+}
 
 // The desktop's keys for the window's buttons. They are taken here and never reach
 // the game's key handlers; every other key, Q with Ctrl held among them when it

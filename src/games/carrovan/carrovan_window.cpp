@@ -176,6 +176,8 @@ void Form3::buildMenuPanel()
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     SetKeyboardButtons({nullptr, Command3, nullptr});
+    // Q and A shift the gears: a pad's up and down shift them too.
+    SetPadKeys({{KeyCode::Q, KeyCode::A, KeyCode::K, KeyCode::L}, KeyCode::Escape});
 
     tekst = MakeLabel(Picture2, QRect(8, 85, 345, 97), {}, kBlue,
                       {QStringLiteral("Comic Sans MS"), 8.25, false}, true);
