@@ -53,7 +53,7 @@ GameForm::GameForm(Form1& launcher, GameTraits traits)
     setFixedSize(traits_.designedSize);
     qApp->installEventFilter(this);
     connect(&launcher_.gamepads, &Gamepads::changed, this, &GameForm::padInput);
-    connect(&padRepeat_, &QTimer::timeout, this, &GameForm::repeatPadKeys);
+    connect(&padRepeat_, &QTimer::timeout, this, &GameForm::repeatPadKey);
 }
 
 GameForm::~GameForm()
@@ -331,10 +331,12 @@ void GameForm::padInput(PadInput input, bool held)
         case PadInput::Up:
         case PadInput::Down:
         case PadInput::Left:
-        case PadInput::Right:
-            Hold(kPad, padKeys_.directions[static_cast<size_t>(input)], held);
-            timePadRepeat();
+        case PadInput::Right: {
+            const int16_t code = padKeys_.directions[static_cast<size_t>(input)];
+            Hold(kPad, code, held);
+            timePadRepeat(code, held);
             return;
+        }
         case PadInput::South:
             if (held && Pressable(buttons_.continueButton))
                 Press(buttons_.continueButton);
@@ -353,38 +355,38 @@ void GameForm::padInput(PadInput input, bool held)
     });
 }
 
-// A direction that a pad holds and the keyboard does not: the keyboard repeats the
-// keys it holds itself.
-bool GameForm::padAloneHolds(int16_t code) const
+// Who holds the key down now: the sources' bits, 0 when no one does.
+uint8_t GameForm::holders(int16_t code) const
 {
-    const auto& directions = padKeys_.directions;
-    return std::find(directions.begin(), directions.end(), code) != directions.end() &&
-           std::any_of(heldKeys_.begin(), heldKeys_.end(),
-                       [code](const HeldKey& key) { return key.code == code && key.sources == kPad; });
+    const auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
+                                   [code](const HeldKey& key) { return key.code == code; });
+    return held == heldKeys_.end() ? 0 : held->sources;
 }
 
-// The repeat starts after a pause, as the keyboard's does, while a pad alone holds a direction.
-void GameForm::timePadRepeat()
+// A pad's direction repeats as a held key does on the desktop: the last one pressed,
+// after a pause that each new press starts again, until it is let go.
+void GameForm::timePadRepeat(int16_t code, bool pressed)
 {
-    const auto& directions = padKeys_.directions;
-    if (std::none_of(directions.begin(), directions.end(), [this](int16_t code) { return padAloneHolds(code); })) {
-        padRepeat_.stop();
-        return;
-    }
-    if (!padRepeat_.isActive())
+    if (pressed) {
+        padRepeatCode_ = code;
         padRepeat_.start(kPadRepeatDelayMs);
+    } else if (code == padRepeatCode_) {
+        padRepeat_.stop();
+    }
 }
 
-void GameForm::repeatPadKeys()
+// While the keyboard holds the key too, its own repeats are the ones that count.
+void GameForm::repeatPadKey()
 {
     const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
     padRepeat_.setInterval(1000 / std::max(rate, 1));
-    // Asked again before each key: a key handler may pump, and the pad may let go then.
-    for (const int16_t code : padKeys_.directions) {
-        if (padAloneHolds(code))
-            Guarded([&] { GameKeyDown(code); });
+    const uint8_t who = holders(padRepeatCode_);
+    if (!(who & kPad)) {
+        padRepeat_.stop();
+        return;
     }
-    timePadRepeat();
+    if (who == kPad)
+        Guarded([&] { GameKeyDown(padRepeatCode_); });
 }
 
 // The desktop's keys for the window's buttons. They are taken here and never reach

@@ -162,9 +162,9 @@ private:
     bool leavesKeyboard(const QObject* watched, const QEvent& event) const;
     void followShowing(const QObject* watched, QEvent::Type type);
     void padInput(PadInput input, bool held);
-    bool padAloneHolds(int16_t code) const;
-    void repeatPadKeys();
-    void timePadRepeat();
+    uint8_t holders(int16_t code) const;
+    void timePadRepeat(int16_t code, bool pressed);
+    void repeatPadKey();
 
     Form1& launcher_;
     GameTraits traits_;
@@ -176,8 +176,9 @@ private:
     PadKeys padKeys_;
     std::vector<HeldKey> heldKeys_;
     bool readsPads_ = false;
-    // Repeats the directions a pad holds, as the desktop repeats a held key.
+    // Repeats the direction a pad pressed last, as the desktop repeats a held key.
     QTimer padRepeat_;
+    int16_t padRepeatCode_ = 0;
 };
 
 }  // namespace vx
