@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every game's window and the keyboard: no key stays held once the window has lost
-// the keyboard, and the desktop's keys press the window's buttons.
+// the keyboard, a game with a pause pauses then, and the desktop's keys press the
+// window's buttons.
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,6 +92,8 @@ private slots:
     void desktopKeysCloseTheWindowAndNeverReachTheGame_data();
     void desktopKeysCloseTheWindowAndNeverReachTheGame();
     void enterWithoutAVisibleContinueIsAnOrdinaryKey();
+    void aGameUnderWayPausesWhenItsWindowIsLeft_data();
+    void aGameUnderWayPausesWhenItsWindowIsLeft();
 
 private:
     static void everyGame();
@@ -246,6 +249,70 @@ void TestGameKeyboard::enterWithoutAVisibleContinueIsAnOrdinaryKey()
     QTest::keyClick(&game, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(clicks.size(), 0);
+}
+
+void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft_data()
+{
+    QTest::addColumn<GameIndex>("game");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<bool>("pauseChosen");
+    for (const GameIndex game : {GameIndex::Carrovan, GameIndex::Tallimo}) {
+        for (const bool fullScreen : {false, true}) {
+            for (const bool minimised : {false, true}) {
+                for (const bool chosen : {true, false}) {
+                    QTest::addRow("%s %s, %s, %s", GameName(game), fullScreen ? "full screen" : "windowed",
+                                  minimised ? "minimised" : "another window", chosen ? "pauses" : "unchecked")
+                        << game << fullScreen << minimised << chosen;
+                }
+            }
+        }
+    }
+}
+
+// Shown as Esc shows it, and Esc goes on with the game as before.
+void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft()
+{
+    QFETCH(GameIndex, game);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, minimised);
+    QFETCH(bool, pauseChosen);
+    test::GameRig rig(game, fullScreen);
+    rig.home->show();
+    if (!pauseChosen)
+        rig.home->PauseInactiveItem()->trigger();
+    QWidget& front = rig.front();
+    Activate(front);
+    const auto menuShown = [&] {
+        return game == GameIndex::Carrovan ? rig.form<Form3>().MenuShown() : rig.form<Form5>().menuShown();
+    };
+    const auto stopFrames = [&] {
+        if (game == GameIndex::Carrovan)
+            rig.form<Form3>().Timer2.stop();
+        else
+            rig.form<Form5>().Timer1.stop();
+    };
+    QVERIFY(menuShown());
+    QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
+    stopFrames();
+    QVERIFY(!menuShown());
+
+    if (minimised)
+        front.showMinimized();
+    else
+        Activate(*rig.home);
+    QCOMPARE(menuShown(), pauseChosen);
+
+    if (minimised)
+        front.showNormal();
+    Activate(front);
+    QCOMPARE(menuShown(), pauseChosen);
+    if (!pauseChosen)
+        return;
+    QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
+    stopFrames();
+    QVERIFY(!menuShown());
+    QVERIFY(game == GameIndex::Carrovan ? rig.form<Form3>().state().Running : rig.form<Form5>().state().Running);
 }
 
 QTEST_MAIN(TestGameKeyboard)

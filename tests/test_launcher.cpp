@@ -133,6 +133,8 @@ private slots:
     void storedTextSetsTheCheckMark_data();
     void storedTextSetsTheCheckMark();
     void optionsClickStoresTheNewStateEachTime();
+    void pauseInactiveItemFollowsTheStoreAndStoresEachChoice_data();
+    void pauseInactiveItemFollowsTheStoreAndStoresEachChoice();
     void backdropsAre396PixelsSquareInsideA2PixelBorder();
     void backdropAIsCloudsWithTheBanner();
     void backdropBIsBlueTilesWithTheBannerOverClouds();
@@ -192,11 +194,13 @@ void TestLauncher::windowHasItsCaptionSizeAndMenus()
     QCOMPARE(texts(form.menuBar()->actions().at(0)->menu()->actions()), play);
     const QStringList options{"Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
                               "Full Screen - Tallimo", "Full Screen - Squell"};
-    // The games' items, then a separator and the sound switch.
+    // The games' items, then a separator, the pause switch and the sound switch.
     const QList<QAction*> optionItems = form.menuBar()->actions().at(1)->menu()->actions();
-    QCOMPARE(texts(optionItems), options + QStringList{"Sound"});
-    QCOMPARE(optionItems.size(), Form1::kGames + 2);
+    QCOMPARE(texts(optionItems), options + QStringList({"Pause when inactive", "Sound"}));
+    QCOMPARE(optionItems.size(), Form1::kGames + 3);
     QVERIFY(optionItems.at(Form1::kGames)->isSeparator());
+    QCOMPARE(optionItems.at(Form1::kGames + 1), form.PauseInactiveItem());
+    QVERIFY(form.PauseInactiveItem()->isCheckable());
     QCOMPARE(optionItems.last(), form.SoundItem());
     QVERIFY(form.SoundItem()->isCheckable());
     for (int i = 0; i < Form1::kGames; ++i) {
@@ -288,6 +292,40 @@ void TestLauncher::optionsClickStoresTheNewStateEachTime()
     QCOMPARE(launcher.stored(QStringLiteral("FullScreen4")), QStringLiteral("False"));
     form.OptionsClick(static_cast<GameIndex>(7));  // no such item
     QCOMPARE(launcher.stored(QStringLiteral("FullScreen7")), QStringLiteral("missing"));
+}
+
+void TestLauncher::pauseInactiveItemFollowsTheStoreAndStoresEachChoice_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("empty store") << QString() << true;
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("True") << "True" << true;
+    QTest::newRow("unreadable text leaves the mark") << "yes" << true;
+}
+
+void TestLauncher::pauseInactiveItemFollowsTheStoreAndStoresEachChoice()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, checked);
+    QMap<QString, QString> store;
+    if (!text.isNull())
+        store.insert(QStringLiteral("PauseInactive"), text);
+    Launcher launcher(store);
+    QAction* item = launcher.form->PauseInactiveItem();
+    QCOMPARE(item->isChecked(), checked);
+    const QString storedBefore = text.isNull() ? QStringLiteral("missing") : text;
+    QCOMPARE(launcher.stored(QStringLiteral("PauseInactive")), storedBefore);
+    for (int click = 0; click < 2; ++click) {
+        item->trigger();
+        checked = !checked;
+        QCOMPARE(item->isChecked(), checked);
+        QCOMPARE(launcher.stored(QStringLiteral("PauseInactive")),
+                 checked ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+    // The other switches are left as they were.
+    QCOMPARE(launcher.stored(QStringLiteral("Sound")), QStringLiteral("missing"));
+    QCOMPARE(checkMarks(*launcher.form), (QList<bool>{true, true, true, true, true}));
 }
 
 void TestLauncher::backdropsAre396PixelsSquareInsideA2PixelBorder()

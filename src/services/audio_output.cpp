@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "services/audio_output.h"
 
-#include <SDL.h>
+#include "services/sdl_library.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,77 +9,12 @@
 #include <cstring>
 #include <optional>
 #include <thread>
-#include <type_traits>
 
 #include <dlfcn.h>
 
 namespace vx {
 
 namespace {
-
-// SDL is loaded when sound is first needed, not with the program: with it come
-// some forty libraries of its own (PulseAudio, codecs, Wayland, X) that would
-// otherwise be loaded and relocated before the launcher can show. Without the
-// library every clip is silence.
-struct SdlLibrary {
-    bool loaded = false;
-    decltype(&::SDL_SetHint) SetHint = nullptr;
-    decltype(&::SDL_SetHintWithPriority) SetHintWithPriority = nullptr;
-    decltype(&::SDL_FreeWAV) FreeWAV = nullptr;
-    decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
-    decltype(&::SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&::SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
-    decltype(&::SDL_ConvertAudio) ConvertAudio = nullptr;
-    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
-    decltype(&::SDL_GetError) GetError = nullptr;
-    decltype(&::SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
-    decltype(&::SDL_GetCurrentAudioDriver) GetCurrentAudioDriver = nullptr;
-    decltype(&::SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
-    decltype(&::SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
-    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
-    decltype(&::SDL_LockAudioDevice) LockAudioDevice = nullptr;
-    decltype(&::SDL_UnlockAudioDevice) UnlockAudioDevice = nullptr;
-    decltype(&::SDL_ClearQueuedAudio) ClearQueuedAudio = nullptr;
-    decltype(&::SDL_GetQueuedAudioSize) GetQueuedAudioSize = nullptr;
-    decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus = nullptr;
-    decltype(&::SDL_QueueAudio) QueueAudio = nullptr;
-};
-
-const SdlLibrary& Sdl()
-{
-    static const SdlLibrary library = [] {
-        SdlLibrary loading;
-        void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return loading;
-        const auto bind = [handle](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-            return function != nullptr;
-        };
-        loading.loaded = bind(loading.SetHint, "SDL_SetHint") &&
-                         bind(loading.SetHintWithPriority, "SDL_SetHintWithPriority") &&
-                         bind(loading.FreeWAV, "SDL_FreeWAV") &&
-                         bind(loading.RWFromConstMem, "SDL_RWFromConstMem") &&
-                         bind(loading.LoadWAV_RW, "SDL_LoadWAV_RW") &&
-                         bind(loading.BuildAudioCVT, "SDL_BuildAudioCVT") &&
-                         bind(loading.ConvertAudio, "SDL_ConvertAudio") &&
-                         bind(loading.InitSubSystem, "SDL_InitSubSystem") &&
-                         bind(loading.GetError, "SDL_GetError") &&
-                         bind(loading.OpenAudioDevice, "SDL_OpenAudioDevice") &&
-                         bind(loading.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver") &&
-                         bind(loading.PauseAudioDevice, "SDL_PauseAudioDevice") &&
-                         bind(loading.CloseAudioDevice, "SDL_CloseAudioDevice") &&
-                         bind(loading.QuitSubSystem, "SDL_QuitSubSystem") &&
-                         bind(loading.LockAudioDevice, "SDL_LockAudioDevice") &&
-                         bind(loading.UnlockAudioDevice, "SDL_UnlockAudioDevice") &&
-                         bind(loading.ClearQueuedAudio, "SDL_ClearQueuedAudio") &&
-                         bind(loading.GetQueuedAudioSize, "SDL_GetQueuedAudioSize") &&
-                         bind(loading.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus") &&
-                         bind(loading.QueueAudio, "SDL_QueueAudio");
-        return loading;
-    }();
-    return library;
-}
 
 // Every image is read the same way whatever the user's environment says: as
 // far as its RIFF header reaches (the image carries no other length), refused
@@ -202,8 +137,6 @@ SdlAudioOutput::SdlAudioOutput()
         return;
     }
     QuietAlsa();
-    // SDL would otherwise take over Ctrl+C and the termination signal from Qt.
-    Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = QString::fromUtf8(Sdl().GetError());
         return;

@@ -38,6 +38,7 @@ const char* const kOptionItems[Form1::kGames] = {
     "Full Screen - Tallimo", "Full Screen - Squell"};
 
 const QString kSoundKey = QStringLiteral("Sound");
+const QString kPauseInactiveKey = QStringLiteral("PauseInactive");
 
 // The client area: light grey under the cloud picture at its natural size.
 class CloudClient : public QWidget {
@@ -129,30 +130,30 @@ void Form1::buildMenus()
 {
     QMenu* pleje = menuBar()->addMenu(QStringLiteral("&Play"));
     QMenu* opc = menuBar()->addMenu(QStringLiteral("&Options"));
+    // A checked item whose handler inverts the mark itself, so the menu's own
+    // toggling is undone first.
+    const auto addSwitch = [this, opc](const QString& text, std::function<void()> click) {
+        QAction* item = opc->addAction(text);
+        item->setCheckable(true);
+        item->setChecked(true);
+        connect(item, &QAction::triggered, this, [item, click = std::move(click)] {
+            item->setChecked(!item->isChecked());
+            click();
+        });
+        return item;
+    };
     for (const GameIndex game : kAllGames) {
         const int i = MenuIndex(game);
         QAction* play = pleje->addAction(QString::fromLatin1(kPlayItems[i]));
         connect(play, &QAction::triggered, this, [this, game] { PlayClick(game); });
         cp.Set(i, play);
-        QAction* full = opc->addAction(QString::fromLatin1(kOptionItems[i]));
-        full->setCheckable(true);
-        full->setChecked(true);
-        // The handler inverts the mark itself, so the menu's own toggling is undone first.
-        connect(full, &QAction::triggered, this, [this, game, full] {
-            full->setChecked(!full->isChecked());
-            OptionsClick(game);
-        });
-        fsc.Set(i, full);
+        fsc.Set(i, addSwitch(QString::fromLatin1(kOptionItems[i]), [this, game] { OptionsClick(game); }));
     }
-    // The player's sound switch, after the games' items: checked plays the bank.
+    // The player's own switches, after the games' items: the pause, and the sound
+    // (checked plays the bank).
     opc->addSeparator();
-    sound_ = opc->addAction(QStringLiteral("Sound"));
-    sound_->setCheckable(true);
-    sound_->setChecked(true);
-    connect(sound_, &QAction::triggered, this, [this] {
-        sound_->setChecked(!sound_->isChecked());
-        SoundClick();
-    });
+    pauseInactive_ = addSwitch(QStringLiteral("Pause when inactive"), [this] { PauseInactiveClick(); });
+    sound_ = addSwitch(QStringLiteral("Sound"), [this] { SoundClick(); });
     QAction* hpg = menuBar()->addAction(QStringLiteral("&HomePage"));
     connect(hpg, &QAction::triggered, this, [this] { HomePageClick(); });
 }
@@ -186,6 +187,10 @@ void Form1::Load()
             sound_->setChecked(*checked);
     });
     Guarded([&] { ApplySoundSwitch(); });
+    Guarded([&] {
+        if (const auto checked = store_.ReadBool(kPauseInactiveKey, true))
+            pauseInactive_->setChecked(*checked);
+    });
     Guarded([&] {
         Label1->setText(QStringLiteral(
             "Welcome to freeware Vexlor Pack. Choose a game from Play menu and have a fun."));
@@ -280,6 +285,15 @@ void Form1::SoundClick()
     Guarded([&] { ApplySoundSwitch(); });
     Guarded([&] {
         store_.Write(kAppName, kSettingsSection, kSoundKey, SettingsStore::FromBool(sound_->isChecked()));
+    });
+}
+
+void Form1::PauseInactiveClick()
+{
+    pauseInactive_->setChecked(!pauseInactive_->isChecked());
+    Guarded([&] {
+        store_.Write(kAppName, kSettingsSection, kPauseInactiveKey,
+                     SettingsStore::FromBool(pauseInactive_->isChecked()));
     });
 }
 

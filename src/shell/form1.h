@@ -12,6 +12,7 @@
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
 #include "services/embed_sound.h"
+#include "services/gamepads.h"
 #include "services/performance_timer.h"
 #include "services/screen_module.h"
 #include "shell/game_index.h"
@@ -46,6 +47,9 @@ public:
     QAction* FullScreenItem(GameIndex game) const { return fsc(MenuIndex(game)); }
     /// The sound switch, the Options menu's last item.
     QAction* SoundItem() const { return sound_; }
+    /// "Pause when inactive", just before the sound switch: checked, the games with a
+    /// pause show it when their window loses the keyboard.
+    QAction* PauseInactiveItem() const { return pauseInactive_; }
 
     /// What a close request on the launcher does after releasing tmr; by
     /// default the process ends at once, from wherever the close arrived.
@@ -77,11 +81,14 @@ public:
     QLabel* Label1 = nullptr;
     /// The sound bank: clips 1 to 5 and 10 to 13, outside the visible client area.
     ControlArray<EmbedSound> EmbedSound1;
+    /// The pads, read while a game window shows; they outlive the game windows.
+    Gamepads gamepads;
 
     // Menu handlers (public so that tests and the menus run the same code).
     void PlayClick(GameIndex game);
     void OptionsClick(GameIndex game);
     void SoundClick();
+    void PauseInactiveClick();
     void HomePageClick();
 
 protected:
@@ -97,6 +104,7 @@ private:
     SettingsStore store_;
     QIcon icon_;
     QAction* sound_ = nullptr;
+    QAction* pauseInactive_ = nullptr;
     std::unique_ptr<PerformanceTimer> releasedTmr_;
     std::array<GameFactory, kGames> factories_;
     std::array<std::unique_ptr<GameForm>, kGames> games_;

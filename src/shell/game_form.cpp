@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <algorithm>
 
 #include "platform/full_screen_view.h"
@@ -17,6 +18,28 @@
 #include "shell/guarded.h"
 
 namespace vx {
+
+namespace {
+
+bool Pressable(const QAbstractButton* button)
+{
+    return button && button->isVisible() && button->isEnabled();
+}
+
+// Pressed after the key's own event is over, as a click would come: "Continue"
+// runs the game's loop inside its handler.
+void Press(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(
+        button,
+        [guard = QPointer<QAbstractButton>(button)] {
+            if (guard && Pressable(guard))
+                guard->click();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
 
 GameForm::GameForm(Form1& launcher, GameTraits traits)
     : QWidget(nullptr), launcher_(launcher), traits_(std::move(traits))
@@ -29,10 +52,14 @@ GameForm::GameForm(Form1& launcher, GameTraits traits)
                    Qt::WindowCloseButtonHint);
     setFixedSize(traits_.designedSize);
     qApp->installEventFilter(this);
+    connect(&launcher_.gamepads, &Gamepads::changed, this, &GameForm::padInput);
+    connect(&padRepeat_, &QTimer::timeout, this, &GameForm::repeatPadKey);
 }
 
 GameForm::~GameForm()
 {
+    if (readsPads_)
+        launcher_.gamepads.Unwant();
     // Taken out of the view while the form is whole; the view would delete it otherwise.
     fullScreenView_.reset();
 }
@@ -100,6 +127,12 @@ void GameForm::SwitchDisplayMode()
                      QLatin1String("True");
 }
 
+bool GameForm::PauseWhenInactiveChosen() const
+{
+    const QAction* item = launcher_.PauseInactiveItem();
+    return item && item->isChecked();
+}
+
 void GameForm::TakeLauncherIcon()
 {
     setWindowIcon(launcher_.icon());
@@ -127,10 +160,25 @@ void GameForm::SetKeyboardButtons(const KeyboardButtons& buttons)
 
 void GameForm::ReleaseHeldKeys()
 {
+    padRepeat_.stop();
     // Taken first: a key-up handler may pump, and a key may arrive in that pump.
-    const std::vector<int16_t> held = std::exchange(heldKeys_, {});
-    for (const int16_t code : held)
-        Guarded([&] { GameKeyUp(code); });
+    const std::vector<HeldKey> held = std::exchange(heldKeys_, {});
+    for (const HeldKey& key : held)
+        Guarded([&] { GameKeyUp(key.code); });
+}
+
+std::vector<int16_t> GameForm::heldKeys() const
+{
+    std::vector<int16_t> codes;
+    for (const HeldKey& key : heldKeys_)
+        codes.push_back(key.code);
+    return codes;
+}
+
+bool GameForm::HasKeyboard() const
+{
+    const QWidget* front = fullScreenView_ ? static_cast<const QWidget*>(fullScreenView_.get()) : this;
+    return isVisible() && front->isActiveWindow();
 }
 
 int GameForm::LoopDepth() const
@@ -182,22 +230,43 @@ void GameForm::closeEvent(QCloseEvent* event)
 }
 
 // The window stops hearing keys when it loses the keyboard to another window
-// (the view in front of a full-screen form is that form's window) or hides.
-bool GameForm::leavesKeyboard(const QObject* watched, QEvent::Type type) const
+// (the view in front of a full-screen form is that form's window), is minimised
+// or hides.
+bool GameForm::leavesKeyboard(const QObject* watched, const QEvent& event) const
 {
-    if (type == QEvent::Hide)
+    if (event.type() == QEvent::Hide)
         return watched == this;
-    if (type != QEvent::WindowDeactivate)
-        return false;
-    return watched == this || (fullScreenView_ && watched == fullScreenView_.get());
+    const bool front = watched == this || (fullScreenView_ && watched == fullScreenView_.get());
+    if (event.type() == QEvent::WindowDeactivate)
+        return front;
+    return event.type() == QEvent::WindowStateChange && front &&
+           static_cast<const QWidget*>(watched)->isMinimized();
+}
+
+// The pads are read while a game window shows.
+void GameForm::followShowing(const QObject* watched, QEvent::Type type)
+{
+    if (watched != this || (type != QEvent::Show && type != QEvent::Hide))
+        return;
+    const bool shown = type == QEvent::Show;
+    if (std::exchange(readsPads_, shown) == shown)
+        return;
+    if (shown)
+        launcher_.gamepads.Want();
+    else
+        launcher_.gamepads.Unwant();
 }
 
 bool GameForm::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
-        if (!heldKeys_.empty() && leavesKeyboard(watched, type))
+        followShowing(watched, type);
+        if (leavesKeyboard(watched, *event)) {
             ReleaseHeldKeys();
+            if (type != QEvent::Hide && loaded_ && isVisible())
+                Guarded([&] { Deactivated(); });
+        }
         return false;
     }
     // A key goes first to the window's focus widget (or the window), then up
@@ -215,40 +284,110 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
 
 void GameForm::keyEvent(QKeyEvent& event)
 {
-    const int16_t code = KeyCodeFromEvent(event);
-    if (event.type() == QEvent::KeyPress) {
-        if (code != 0 && std::find(heldKeys_.begin(), heldKeys_.end(), code) == heldKeys_.end())
-            heldKeys_.push_back(code);
-        GameKeyDown(code);
+    if (event.type() == QEvent::KeyRelease && event.isAutoRepeat())
+        return;
+    Hold(kKeyboard, KeyCodeFromEvent(event), event.type() == QEvent::KeyPress);
+}
+
+// The one place where a key goes down or comes up for the game. The keyboard's every
+// press reaches it, the desktop's repeats among them; a pad pressing a key already
+// held adds nothing, and a key comes up only once no one holds it.
+void GameForm::Hold(KeySource source, int16_t code, bool down)
+{
+    const auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
+                                   [code](const HeldKey& key) { return key.code == code; });
+    const bool wasHeld = held != heldKeys_.end();
+    if (down) {
+        if (wasHeld)
+            held->sources |= source;
+        else if (code != 0)
+            heldKeys_.push_back({code, source});
+        if (source == kKeyboard || !wasHeld)
+            GameKeyDown(code);
         return;
     }
-    if (event.isAutoRepeat())
+    if (!wasHeld) {
+        // A key that went down before the window had the keyboard.
+        if (source == kKeyboard)
+            GameKeyUp(code);
         return;
-    heldKeys_.erase(std::remove(heldKeys_.begin(), heldKeys_.end(), code), heldKeys_.end());
+    }
+    held->sources &= static_cast<uint8_t>(~source);
+    if (held->sources != 0)
+        return;
+    heldKeys_.erase(held);
     GameKeyUp(code);
 }
 
-namespace {
-
-bool Pressable(const QAbstractButton* button)
+// A pad acts as the keyboard does, in the window that has the keyboard: its
+// directions hold the game's keys, its south button is "Continue", Start is the
+// game's key for it or "New Game", and Back closes the window as its close box does.
+void GameForm::padInput(PadInput input, bool held)
 {
-    return button && button->isVisible() && button->isEnabled();
+    if (!HasKeyboard())
+        return;
+    Guarded([&] {
+        switch (input) {
+        case PadInput::Up:
+        case PadInput::Down:
+        case PadInput::Left:
+        case PadInput::Right: {
+            const int16_t code = padKeys_.directions[static_cast<size_t>(input)];
+            Hold(kPad, code, held);
+            timePadRepeat(code, held);
+            return;
+        }
+        case PadInput::South:
+            if (held && Pressable(buttons_.continueButton))
+                Press(buttons_.continueButton);
+            return;
+        case PadInput::Start:
+            if (padKeys_.start != 0)
+                Hold(kPad, padKeys_.start, held);
+            else if (held && Pressable(buttons_.newGame))
+                Press(buttons_.newGame);
+            return;
+        case PadInput::Back:
+            if (held)
+                QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+            return;
+        }
+    });
 }
 
-// Pressed after the key's own event is over, as a click would come: "Continue"
-// runs the game's loop inside its handler.
-void Press(QAbstractButton* button)
+// Who holds the key down now: the sources' bits, 0 when no one does.
+uint8_t GameForm::holders(int16_t code) const
 {
-    QMetaObject::invokeMethod(
-        button,
-        [guard = QPointer<QAbstractButton>(button)] {
-            if (guard && Pressable(guard))
-                guard->click();
-        },
-        Qt::QueuedConnection);
+    const auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
+                                   [code](const HeldKey& key) { return key.code == code; });
+    return held == heldKeys_.end() ? 0 : held->sources;
 }
 
-}  // namespace
+// A pad's direction repeats as a held key does on the desktop: the last one pressed,
+// after a pause that each new press starts again, until it is let go.
+void GameForm::timePadRepeat(int16_t code, bool pressed)
+{
+    if (pressed) {
+        padRepeatCode_ = code;
+        padRepeat_.start(kPadRepeatDelayMs);
+    } else if (code == padRepeatCode_) {
+        padRepeat_.stop();
+    }
+}
+
+// While the keyboard holds the key too, its own repeats are the ones that count.
+void GameForm::repeatPadKey()
+{
+    const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+    padRepeat_.setInterval(1000 / std::max(rate, 1));
+    const uint8_t who = holders(padRepeatCode_);
+    if (!(who & kPad)) {
+        padRepeat_.stop();
+        return;
+    }
+    if (who == kPad)
+        Guarded([&] { GameKeyDown(padRepeatCode_); });
+}
 
 // The desktop's keys for the window's buttons. They are taken here and never reach
 // the game's key handlers; every other key, Q with Ctrl held among them when it

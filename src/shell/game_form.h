@@ -7,11 +7,15 @@
 
 #include <QEvent>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/keys.h"
+#include "services/gamepads.h"
 #include "shell/game_index.h"
 
 class QAbstractButton;
@@ -23,6 +27,13 @@ class ClickLoop;
 class Form1;
 class FullScreenView;
 class TimerLoop;
+
+/// The keys a pad presses in a game: the codes of its four directions (up, down,
+/// left, right) and of Start; where Start has no key (0) it presses "New Game".
+struct PadKeys {
+    std::array<int16_t, 4> directions{KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right};
+    int16_t start = 0;
+};
 
 /// What a game tells the kit about itself.
 struct GameTraits {
@@ -76,8 +87,11 @@ public:
     /// game's key-up handler: the window hears no key-up while another window
     /// has the keyboard, so a key held then would stay held for ever.
     void ReleaseHeldKeys();
-    /// The key codes the window saw go down and not come up, oldest first.
-    const std::vector<int16_t>& heldKeys() const { return heldKeys_; }
+    /// The key codes held down in the window, by the keyboard or a pad, oldest first.
+    std::vector<int16_t> heldKeys() const;
+    /// Whether the window (or the view in front of it) has the keyboard: that one
+    /// window hears the pads.
+    bool HasKeyboard() const;
 
 signals:
     /// The window was closed and unloaded; its next showing loads it again.
@@ -92,6 +106,9 @@ protected:
     /// Key preview: every key of the window, whatever control has the focus.
     virtual void GameKeyDown(int16_t) {}
     virtual void GameKeyUp(int16_t) {}
+    /// Run when the visible window loses the keyboard to another window or is
+    /// minimised, after its held keys were let go.
+    virtual void Deactivated() {}
 
     // Load-step chores, each run guarded where the game's load step has it.
     /// Whether the launcher's full-screen item of this game is checked.
@@ -105,6 +122,8 @@ protected:
     void TakeLauncherIcon();
     /// Seeds the shared random source from the clock.
     void SeedRandom();
+    /// Whether the launcher's "Pause when inactive" is checked.
+    bool PauseWhenInactiveChosen() const;
 
     /// The loops whose depth and timers the kit watches; a click loop also has its
     /// close requests put off while it runs.
@@ -121,15 +140,31 @@ protected:
         QAbstractButton* help = nullptr;
     };
     void SetKeyboardButtons(const KeyboardButtons& buttons);
+    /// The keys a pad presses in the game, where they are not the arrows and "New Game".
+    void SetPadKeys(const PadKeys& keys) { padKeys_ = keys; }
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Who holds a key down: a key is held while any of them holds it.
+    enum KeySource : uint8_t { kKeyboard = 1, kPad = 2 };
+    struct HeldKey {
+        int16_t code;
+        uint8_t sources;
+    };
+    static constexpr int kPadRepeatDelayMs = 500;
+
     void present();
     void keyEvent(QKeyEvent& event);
+    void Hold(KeySource source, int16_t code, bool down);
     bool shortcut(const QKeyEvent& event);
-    bool leavesKeyboard(const QObject* watched, QEvent::Type type) const;
+    bool leavesKeyboard(const QObject* watched, const QEvent& event) const;
+    void followShowing(const QObject* watched, QEvent::Type type);
+    void padInput(PadInput input, bool held);
+    uint8_t holders(int16_t code) const;
+    void timePadRepeat(int16_t code, bool pressed);
+    void repeatPadKey();
 
     Form1& launcher_;
     GameTraits traits_;
@@ -138,7 +173,12 @@ private:
     std::vector<TimerLoop*> timerLoops_;
     ClickLoop* clickLoop_ = nullptr;
     KeyboardButtons buttons_;
-    std::vector<int16_t> heldKeys_;
+    PadKeys padKeys_;
+    std::vector<HeldKey> heldKeys_;
+    bool readsPads_ = false;
+    // Repeats the direction a pad pressed last, as the desktop repeats a held key.
+    QTimer padRepeat_;
+    int16_t padRepeatCode_ = 0;
 };
 
 }  // namespace vx

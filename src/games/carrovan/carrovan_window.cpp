@@ -176,6 +176,8 @@ void Form3::buildMenuPanel()
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     SetKeyboardButtons({nullptr, Command3, nullptr});
+    // Q and A shift the gears: a pad's up and down shift them too.
+    SetPadKeys({{KeyCode::Q, KeyCode::A, KeyCode::K, KeyCode::L}, KeyCode::Escape});
 
     tekst = MakeLabel(Picture2, QRect(8, 85, 345, 97), {}, kBlue,
                       {QStringLiteral("Comic Sans MS"), 8.25, false}, true);
@@ -290,6 +292,13 @@ void Form3::KeyUp(int16_t key)
         st_.HeldKeys = static_cast<int16_t>(st_.HeldKeys & ~1);
     if (key == KeyCode::L)
         st_.HeldKeys = static_cast<int16_t>(st_.HeldKeys & ~2);
+}
+
+// A drive under way pauses, as Esc pauses it, when the player turns to another window.
+void Form3::Deactivated()
+{
+    if (PauseWhenInactiveChosen() && st_.Running && !MenuShown() && Picture6->isHidden())
+        KeyDown(KeyCode::Escape);
 }
 
 void Form3::NewGameClick()

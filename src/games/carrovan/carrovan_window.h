@@ -91,6 +91,7 @@ protected:
     bool QueryUnload() override;
     void GameKeyDown(int16_t key) override { KeyDown(key); }
     void GameKeyUp(int16_t key) override { KeyUp(key); }
+    void Deactivated() override;
 
 private:
     void buildPlayArea();

@@ -92,6 +92,7 @@ void Form5::buildMenuPanel()
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     SetKeyboardButtons({nullptr, Command3, nullptr});
+    SetPadKeys({.start = KeyCode::Escape});
 
     Label4.Set(2, MakeLabel(Picture3, QRect(8, 80, 337, 65), QString::fromLatin1(kHelpText),
                             kCaptionBlue, kTahoma, true));
@@ -180,6 +181,13 @@ void Form5::KeyDown(int16_t k)
         return;
     }
     ShipStep(k);
+}
+
+// A game under way pauses, as Esc pauses it, when the player turns to another window.
+void Form5::Deactivated()
+{
+    if (PauseWhenInactiveChosen() && st_.Running && !menuShown())
+        KeyDown(KeyCode::Escape);
 }
 
 void Form5::NewGameClick()

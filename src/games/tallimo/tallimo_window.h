@@ -68,6 +68,7 @@ protected:
     void Load() override;
     bool QueryUnload() override;
     void GameKeyDown(int16_t k) override { KeyDown(k); }
+    void Deactivated() override;
 
 private:
     void buildStatusBar();
