@@ -307,7 +307,9 @@ private slots:
         double before = 0;
         QString shown;
         double after = 0;
-        const auto sinceStart = [&] { return SecondsSinceMidnight() - rig.st().StartTime; };
+        // Read as the game reads it, in single precision: a reading in double can
+        // fall on the other side of a whole second from the game's.
+        const auto sinceStart = [&] { return double(static_cast<float>(SecondsSinceMidnight()) - rig.st().StartTime); };
         rig.play([&](int frame) {
             if (frame == 1) {
                 atStart = rig.game->Cash2->text();
