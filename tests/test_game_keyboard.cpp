@@ -57,13 +57,24 @@ QWidget* KeyTarget(GameForm& window)
     return window.focusWidget() ? window.focusWidget() : &window;
 }
 
+// Stops the timer that starts a game's frames. Carrovan's road runs behind its menu
+// from the load on, and Esc starts the drive or the ship's flight: left running,
+// their loops would run inside the waits of the test, until the game ends.
+void StopFrames(test::GameRig& rig)
+{
+    if (rig.game == GameIndex::Carrovan)
+        rig.form<Form3>().Timer2.stop();
+    else if (rig.game == GameIndex::Tallimo)
+        rig.form<Form5>().Timer1.stop();
+}
+
 // Holds key down in the game. The car steers only once its menu is away; its drive
 // is not started here.
 void HoldKey(test::GameRig& rig, int key)
 {
     if (rig.game == GameIndex::Carrovan) {
         QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
-        rig.form<Form3>().Timer2.stop();
+        StopFrames(rig);
     }
     QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
 }
@@ -129,6 +140,7 @@ void TestGameKeyboard::aKeyHeldWhileTheWindowLosesTheKeyboardIsLetGo()
     QFETCH(bool, fullScreen);
     QFETCH(int, key);
     test::GameRig rig(game, fullScreen);
+    StopFrames(rig);
     rig.home->show();
     QWidget& front = rig.front();
     Activate(front);
@@ -278,6 +290,7 @@ void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft()
     QFETCH(bool, minimised);
     QFETCH(bool, pauseChosen);
     test::GameRig rig(game, fullScreen);
+    StopFrames(rig);
     rig.home->show();
     if (!pauseChosen)
         rig.home->PauseInactiveItem()->trigger();
@@ -286,15 +299,9 @@ void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft()
     const auto menuShown = [&] {
         return game == GameIndex::Carrovan ? rig.form<Form3>().MenuShown() : rig.form<Form5>().menuShown();
     };
-    const auto stopFrames = [&] {
-        if (game == GameIndex::Carrovan)
-            rig.form<Form3>().Timer2.stop();
-        else
-            rig.form<Form5>().Timer1.stop();
-    };
     QVERIFY(menuShown());
     QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
-    stopFrames();
+    StopFrames(rig);
     QVERIFY(!menuShown());
 
     if (minimised)
@@ -310,7 +317,7 @@ void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft()
     if (!pauseChosen)
         return;
     QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
-    stopFrames();
+    StopFrames(rig);
     QVERIFY(!menuShown());
     QVERIFY(game == GameIndex::Carrovan ? rig.form<Form3>().state().Running : rig.form<Form5>().state().Running);
 }
