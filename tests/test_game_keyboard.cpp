@@ -57,24 +57,13 @@ QWidget* KeyTarget(GameForm& window)
     return window.focusWidget() ? window.focusWidget() : &window;
 }
 
-// Stops the timer that starts a game's frames. Carrovan's road runs behind its menu
-// from the load on, and Esc starts the drive or the ship's flight: left running,
-// their loops would run inside the waits of the test, until the game ends.
-void StopFrames(test::GameRig& rig)
-{
-    if (rig.game == GameIndex::Carrovan)
-        rig.form<Form3>().Timer2.stop();
-    else if (rig.game == GameIndex::Tallimo)
-        rig.form<Form5>().Timer1.stop();
-}
-
 // Holds key down in the game. The car steers only once its menu is away; its drive
 // is not started here.
 void HoldKey(test::GameRig& rig, int key)
 {
     if (rig.game == GameIndex::Carrovan) {
         QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
-        StopFrames(rig);
+        rig.stopFrames();
     }
     QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
 }
@@ -140,7 +129,7 @@ void TestGameKeyboard::aKeyHeldWhileTheWindowLosesTheKeyboardIsLetGo()
     QFETCH(bool, fullScreen);
     QFETCH(int, key);
     test::GameRig rig(game, fullScreen);
-    StopFrames(rig);
+    rig.stopFrames();
     rig.home->show();
     QWidget& front = rig.front();
     Activate(front);
@@ -290,7 +279,7 @@ void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft()
     QFETCH(bool, minimised);
     QFETCH(bool, pauseChosen);
     test::GameRig rig(game, fullScreen);
-    StopFrames(rig);
+    rig.stopFrames();
     rig.home->show();
     if (!pauseChosen)
         rig.home->PauseInactiveItem()->trigger();
@@ -301,7 +290,7 @@ void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft()
     };
     QVERIFY(menuShown());
     QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
-    StopFrames(rig);
+    rig.stopFrames();
     QVERIFY(!menuShown());
 
     if (minimised)
@@ -317,7 +306,7 @@ void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft()
     if (!pauseChosen)
         return;
     QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
-    StopFrames(rig);
+    rig.stopFrames();
     QVERIFY(!menuShown());
     QVERIFY(game == GameIndex::Carrovan ? rig.form<Form3>().state().Running : rig.form<Form5>().state().Running);
 }

@@ -102,17 +102,18 @@ QList<int> KeyState(test::GameRig& rig)
 // way), and the window has the keyboard.
 void Prepare(test::GameRig& rig)
 {
+    rig.stopFrames();
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&rig.front()));
     if (rig.game == GameIndex::Carrovan) {
         QTest::keyClick(rig.window, Qt::Key_Escape);
-        rig.form<Form3>().Timer2.stop();
+        rig.stopFrames();
         QTest::keyClick(rig.window, Qt::Key_Q);
         QTest::keyClick(rig.window, Qt::Key_Q);
     }
     if (rig.game == GameIndex::Tallimo) {
         QTest::keyClick(rig.window, Qt::Key_Escape);
-        rig.form<Form5>().Timer1.stop();
+        rig.stopFrames();
     }
 }
 

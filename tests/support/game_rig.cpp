@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QSettings>
 
+#include "games/carrovan/carrovan_window.h"
 #include "games/game_list.h"
+#include "games/tallimo/tallimo_window.h"
 #include "platform/full_screen_view.h"
 #include "platform/pump.h"
 #include "platform/random.h"
@@ -56,6 +58,14 @@ QWidget& GameRig::front() const
     if (FullScreenView* view = window->fullScreenView())
         return *view;
     return *window;
+}
+
+void GameRig::stopFrames()
+{
+    if (game == GameIndex::Carrovan)
+        form<Form3>().Timer2.stop();
+    else if (game == GameIndex::Tallimo)
+        form<Form5>().Timer1.stop();
 }
 
 void GameRig::reopen()

@@ -64,6 +64,11 @@ public:
     /// Chooses the game's Play item again and seeds the random source.
     void reopen();
 
+    /// Stops the timer that starts the game's frames. Carrovan's road runs behind its
+    /// menu from the load on, and Esc starts the drive or the ship's flight: left
+    /// running, their loops would run inside a test's waits until the game ended.
+    void stopFrames();
+
     /// Runs frames: start() begins the loop (a click or a timer's tick), script runs at
     /// the first pump of every frame, and stop() is called at the first pump of frame
     /// maxFrames. Gives the number of frames that started.
