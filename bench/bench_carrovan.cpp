@@ -44,6 +44,7 @@ namespace {
 struct Costs {
     std::vector<double> all;
     std::vector<double> generating;  // frames that generated a stretch
+    std::vector<double> showing;     // frames that showed a picture or a band of one
 };
 
 // Runs the loop until `frames` have started, the car held in the middle lane of a
@@ -52,6 +53,8 @@ void runFrames(Form3& game, int frames, Costs* costs)
 {
     CarrovanState& st = game.state();
     int32_t lastScore = st.RoadScore;
+    int lastPictures = game.field->pictureCount();
+    bool lastInBands = game.field->presentingInBands();
     auto mark = std::chrono::steady_clock::now();
     const test::FrameHook hook(game.launcher(), [&](int frame) {
         const auto now = std::chrono::steady_clock::now();
@@ -60,8 +63,12 @@ void runFrames(Form3& game, int frames, Costs* costs)
             costs->all.push_back(us);
             if (st.RoadScore != lastScore)
                 costs->generating.push_back(us);
+            if (game.field->pictureCount() != lastPictures || lastInBands)
+                costs->showing.push_back(us);
         }
         lastScore = st.RoadScore;
+        lastPictures = game.field->pictureCount();
+        lastInBands = game.field->presentingInBands();
         mark = now;
         st.CarX = int16_t(32 * st.RowRoadCol[st.CarRow] + 64);
         for (auto& row : st.ItemCol)
@@ -85,7 +92,25 @@ struct Run {
     double framesPerSecond = 0;
     double processorShare = 0;
     double picturesPerSecond = 0;  // pictures of the road the screen was given
+    // Frames that ended a millisecond or more late, and the time they lost; and
+    // of them, those that showed a picture or a band of one.
+    int late = 0;
+    double lateMs = 0;
+    int lateShowing = 0;
+    double lateShowingMs = 0;
 };
+
+constexpr double kLateUs = 1000;
+
+void countLate(const std::vector<double>& frames, double frameUs, int& count, double& lostMs)
+{
+    for (double us : frames) {
+        if (us - frameUs >= kLateUs) {
+            ++count;
+            lostMs += (us - frameUs) / 1000.0;
+        }
+    }
+}
 
 Run timedRun(Form3& game, int frames)
 {
@@ -93,8 +118,12 @@ Run timedRun(Form3& game, int frames)
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ProcessSeconds();
     const int picturesBefore = game.field->pictureCount();
-    runFrames(game, frames + 1, nullptr);
+    Costs costs;
+    runFrames(game, frames + 1, &costs);
     Run run;
+    const double frameUs = FrameMicroseconds(game.state());
+    countLate(costs.all, frameUs, run.late, run.lateMs);
+    countLate(costs.showing, frameUs, run.lateShowing, run.lateShowingMs);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     run.framesPerSecond = frames / run.seconds;
     run.picturesPerSecond = (game.field->pictureCount() - picturesBefore) / run.seconds;
@@ -169,6 +198,8 @@ int main(int argc, char* argv[])
                 " %.0f pictures/s shown\n",
                 frames, paced.seconds, paced.framesPerSecond, paced.framesPerSecond / 16.0,
                 100.0 * paced.processorShare, paced.picturesPerSecond);
+    std::printf("  frames %.0f us or more late: %d, %.1f ms lost; of them showing a picture or a band: %d, %.1f ms\n",
+                kLateUs, paced.late, paced.lateMs, paced.lateShowing, paced.lateShowingMs);
     SpinningCounter spinning;
     std::unique_ptr<PerformanceTimer> pacedTimer = std::move(home.tmr);
     home.tmr = std::make_unique<PerformanceTimer>(spinning);

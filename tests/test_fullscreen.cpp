@@ -136,6 +136,7 @@ private slots:
     void boldTextIsBoldWindowedAndScaled();
     void aPresentIsPaintedAtOnceThroughTheView();
     void fastRefreshesThroughTheViewShowOnePictureInBands();
+    void bandsAtABlendedScaleShareNoScreenRow();
     void popupOpensUpwardWhenItWouldRunOffTheBottom_data();
     void popupOpensUpwardWhenItWouldRunOffTheBottom();
     void clickInThePopupChoosesTheItemAndKeysGoOnReachingTheForm();
@@ -451,6 +452,59 @@ void TestFullScreen::fastRefreshesThroughTheViewShowOnePictureInBands()
         QCOMPARE(picture.firstRow, picture.lastRow);
         QVERIFY(picture.firstRow != picture.newest);
     }
+    QTRY_VERIFY(!box->pictureWaiting());
+    QCOMPARE(shown(0), newest);
+    QCOMPARE(shown(459), newest);
+}
+
+// Painting over screen rows the display has not finished showing waits for it: at
+// 1.8, where 5 rows of the picture are 9 of the screen, bands of a picture end on
+// those whole edges and repaint only the screen rows they reach.
+void TestFullScreen::bandsAtABlendedScaleShareNoScreenRow()
+{
+    TestForm form(*launcher_);
+    auto* box = new test::NotingBox(&form);
+    // An odd place: whole edges of the screen lie 2 rows into the box, then every 5.
+    box->move(0, 3);
+    box->setBoxSize(300, 460);
+    FullScreenView& view = open(form);
+    launcher_->screenModule->SetDisplayMode(800, 600, 16, 120);
+    QCOMPARE(view.scaleFactor(), 1.8);
+    QTRY_VERIFY(box->paintCount() > 0 && !box->pictureWaiting());
+    QTest::qWait(50);
+    struct PaintedAreas : QObject {
+        std::vector<QRect> areas;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                areas.push_back(static_cast<QPaintEvent*>(event)->rect());
+            return false;
+        }
+    } screen;
+    view.viewport()->installEventFilter(&screen);
+    // The screen pixel under the middle of a pixel of the box: one of its own,
+    // not one blended with a neighbour's.
+    const auto shown = [&](int row) {
+        const QPointF middle = QPointF(box->mapTo(&form, QPoint(5, row))) + QPointF(0.5, 0.5);
+        const QPointF at = view.viewportTransform().map(middle);
+        return OnScreen(view).pixel(int(at.x()), int(at.y())) | 0xFF000000u;
+    };
+    QRgb newest = 0;
+    const auto pictures = test::RefreshFast(*box, 2, shown, &newest);
+    view.viewport()->removeEventFilter(&screen);
+    QCOMPARE(pictures.size(), size_t(2));
+    QVERIFY(screen.areas.size() > 2);
+    for (size_t i = 1; i < screen.areas.size(); ++i) {
+        const QRect& before = screen.areas[i - 1];
+        const QRect& band = screen.areas[i];
+        // A band below the last one starts below it; a new picture starts at the top.
+        if (band.top() > before.top())
+            QVERIFY2(band.top() == before.bottom() + 1,
+                     qPrintable(QStringLiteral("rows %1-%2, then %3-%4")
+                                    .arg(before.top()).arg(before.bottom()).arg(band.top()).arg(band.bottom())));
+    }
+    for (const test::BandedPicture& picture : pictures)
+        QCOMPARE(picture.firstRow, picture.lastRow);
     QTRY_VERIFY(!box->pictureWaiting());
     QCOMPARE(shown(0), newest);
     QCOMPARE(shown(459), newest);

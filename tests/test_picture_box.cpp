@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/paint_now.h"
 #include "platform/picture_box.h"
 #include "support/fast_refresh.h"
 
@@ -23,6 +24,7 @@ private slots:
     void refreshOfAHiddenBoxReturnsAndShowsLater();
     void fastRefreshesShowOnePictureInBands();
     void aPictureBegunInBandsIsShownWholeWhenTheCallsStop();
+    void paintingAnAreaShowsThatAreaOfThePictureAndNoMore();
 };
 
 namespace {
@@ -180,6 +182,38 @@ void TestPictureBox::aPictureBegunInBandsIsShownWholeWhenTheCallsStop()
     QTRY_COMPARE(OnScreen(box).pixel(5, 1199), colour);
     QCOMPARE(OnScreen(box).pixel(5, 0), colour);
     QVERIFY(!box.presentingInBands());
+}
+
+// The picture is copied straight into the window's pixels: a paint of one area
+// must leave the rest of the window, the border included, as it was.
+void TestPictureBox::paintingAnAreaShowsThatAreaOfThePictureAndNoMore()
+{
+    QWidget window;
+    window.resize(120, 100);
+    auto* box = new PictureBox(&window);
+    box->move(7, 5);
+    box->setBorder(true);
+    box->setBoxSize(100, 80);
+    box->surface().mutableImage().fill(0xFF204060u);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(box->paintCount() > 0 && !box->pictureWaiting());
+    const QImage before = OnScreen(window).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(before.pixel(7 + 2 + 50, 5 + 2 + 40), 0xFF204060u);
+
+    box->surface().mutableImage().fill(0xFFC0A080u);
+    const QRect area(12, 20, 30, 5);  // the box's own coordinates
+    PaintNow(*box, area);
+    const QImage after = OnScreen(window).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(after.size(), before.size());
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const bool inside = area.translated(7, 5).contains(x, y);
+            const QRgb expected = inside ? 0xFFC0A080u : before.pixel(x, y);
+            if (after.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(after.pixel(x, y), 0, 16)));
+        }
+    }
 }
 
 QTEST_MAIN(TestPictureBox)

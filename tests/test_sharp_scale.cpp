@@ -120,6 +120,72 @@ private slots:
         QCOMPARE(scaler.sourceArea(QRect(0, 0, 5, 15)), QRect());
         QCOMPARE(scaler.sourceArea(QRect(5, 0, 2, 2)), QRect(0, 0, 2, 2));
     }
+
+    // A change to rows of the picture is shown by repainting the screen rows it
+    // reaches and no others: rows side by side that meet at a whole edge are shown
+    // in screen rows of their own, and a blended screen row belongs to both.
+    void theScreenAreaOfAChangeIsExactlyTheRowsItReaches_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QRect>("source");
+        QTest::addColumn<QRect>("target");
+        // 800 x 600 on 1280 x 1024: 5 rows of the picture are 8 of the screen,
+        // below bars of 32 rows.
+        QTest::newRow("1.6, whole edges") << 1.6 << 32 << QRect(0, 5, 800, 5) << QRect(0, 40, 1280, 8);
+        QTest::newRow("1.6, next band") << 1.6 << 32 << QRect(0, 10, 800, 5) << QRect(0, 48, 1280, 8);
+        // Row 6 starts 9.6 screen rows down: screen row 41 blends rows 5 and 6.
+        QTest::newRow("1.6, blended top") << 1.6 << 32 << QRect(0, 6, 800, 4) << QRect(0, 41, 1280, 7);
+        QTest::newRow("1.6, blended bottom") << 1.6 << 32 << QRect(0, 5, 800, 1) << QRect(0, 40, 1280, 2);
+        QTest::newRow("1.6, one pixel") << 1.6 << 32 << QRect(1, 1, 1, 1) << QRect(1, 33, 3, 3);
+        QTest::newRow("whole 2") << 2.0 << 0 << QRect(3, 4, 2, 2) << QRect(6, 8, 4, 4);
+        QTest::newRow("outside the picture") << 1.6 << 32 << QRect(900, 0, 10, 10) << QRect();
+    }
+    void theScreenAreaOfAChangeIsExactlyTheRowsItReaches()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, origin);
+        QFETCH(QRect, source);
+        QFETCH(QRect, target);
+        SharpScaler scaler;
+        const QSize picture(800, 600);
+        const QSize screen(qRound(800 * scale), qRound(600 * scale) + 2 * origin);
+        scaler.setGeometry(picture, screen, scale, QPointF(0, origin));
+        QCOMPARE(scaler.targetArea(source), target);
+        // What the screen area shows comes from the change and at most its
+        // neighbours across blended edges.
+        if (!target.isEmpty())
+            QVERIFY(source.adjusted(-1, -1, 1, 1).contains(scaler.sourceArea(target)));
+    }
+
+    void wholeRowEdgesRecurEveryPeriod_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("period");
+        QTest::newRow("1.6: 5 rows are 8") << 1.6 << 5;
+        QTest::newRow("1.8: 5 rows are 9") << 1.8 << 5;
+        QTest::newRow("1.2: 5 rows are 6") << 1.2 << 5;
+        QTest::newRow("1.5: 2 rows are 3") << 1.5 << 2;
+        QTest::newRow("whole 2") << 2.0 << 1;
+    }
+    void wholeRowEdgesRecurEveryPeriod()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, period);
+        SharpScaler scaler;
+        scaler.setGeometry(QSize(800, 600), QSize(qRound(800 * scale), qRound(600 * scale)), scale,
+                           QPointF(0, 0));
+        for (int y = 0; y <= 600; ++y) {
+            if (scaler.rowEdgeIsWhole(y) != (y % period == 0))
+                QFAIL(qPrintable(QStringLiteral("edge above row %1").arg(y)));
+            // Areas that meet at a whole edge share no screen row.
+            if (y > 0 && y < 600 && scaler.rowEdgeIsWhole(y)) {
+                const QRect above = scaler.targetArea(QRect(0, 0, 800, y));
+                const QRect below = scaler.targetArea(QRect(0, y, 800, 600 - y));
+                QCOMPARE(above.bottom() + 1, below.top());
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestSharpScale)

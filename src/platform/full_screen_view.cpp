@@ -4,46 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/pixels_under.h"
+
 namespace vx {
-
-namespace {
-
-// The pixels a painter paints into, as an image of the given size at its widget's
-// top-left corner, where the painter writes straight into a 32-bit image at whole
-// device pixels (the window's backing store, on X and on Wayland); a null image
-// otherwise. Writing there saves drawing a finished picture into the backing store.
-QImage PixelsUnder(QPainter& painter, QSize size)
-{
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster)
-        return {};
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    auto& image = *static_cast<QImage*>(device);
-    const QImage::Format format = image.format();
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        image.devicePixelRatio() != 1.0 || !image.isDetached())
-        return {};
-    painter.save();
-    painter.resetTransform();
-    const QTransform place = painter.deviceTransform();
-    painter.restore();
-    const QPoint corner(qRound(place.dx()), qRound(place.dy()));
-    if (place.type() > QTransform::TxTranslate || QPointF(corner) != QPointF(place.dx(), place.dy()) ||
-        !image.rect().contains(QRect(corner, size)))
-        return {};
-    return QImage(image.bits() + corner.y() * image.bytesPerLine() + corner.x() * 4, size.width(),
-                  size.height(), image.bytesPerLine(), QImage::Format_RGB32);
-}
-
-}  // namespace
 
 DisplayResolution& DisplayResolution::shared()
 {
@@ -72,10 +40,9 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
     setAlignment(Qt::AlignCenter);
     setOptimizationFlag(QGraphicsView::IndirectPainting);
     // What the view repaints is the changed area as the screen shows it, the
-    // pixels its blended edges reach included. The usual two more pixels around it
-    // (for antialiased items, which the content has none of) are left out: they
-    // made each band of a picture overlap the last, and so wait for the X server
-    // to finish showing it. Only at a blended scale do two bands share a row.
+    // pixels its blended edges reach included, and a pixel more around it. The
+    // usual two (for antialiased items, which the content has none of) are left
+    // out. Pictures shown at once do not come this way (repaintContent).
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
@@ -85,6 +52,10 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
     // drawForeground draws the content into a picture of its own: a cache would be
     // a second copy of it.
     proxy_->setCacheMode(QGraphicsItem::NoCache);
+    // The proxy is told which part of the content to draw, and draws only the
+    // widgets there, each with only its own part to paint; without this every
+    // widget of the content would be painted, clipped, for every band of a picture.
+    proxy_->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     connect(&DisplayResolution::shared(), &DisplayResolution::changed, this,
             &FullScreenView::fitContent);
     // Popups of the content and its hiding arrive as events of other objects.
@@ -179,6 +150,13 @@ void FullScreenView::paintEvent(QPaintEvent* event)
 {
     painting_ = event->rect() & viewport()->rect();
     QGraphicsView::paintEvent(event);
+}
+
+void FullScreenView::repaintContent(const QRect& area)
+{
+    const QRect screen = scaler_.targetArea(area);
+    if (!screen.isEmpty())
+        viewport()->repaint(screen);
 }
 
 void FullScreenView::drawBackground(QPainter*, const QRectF&) {}

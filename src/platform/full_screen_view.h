@@ -54,6 +54,15 @@ public:
 
     /// The size the content is laid out at: the resolution's, or the screen's own without one.
     QSize layoutSize() const;
+    /// Paints at once the screen pixels that area of the content (in its own
+    /// coordinates) reaches, exactly those: the view's own repaint of a change
+    /// takes a pixel more on every side, so that bands of one picture shown one
+    /// after the other would overlap, and painting over pixels the X server has
+    /// not finished showing waits for it.
+    void repaintContent(const QRect& area);
+    /// Whether the edge above row y of the content falls on an edge between screen
+    /// rows (always at a whole multiple; at a blended scale only every few rows).
+    bool contentRowEdgeIsWhole(int y) const { return scaler_.rowEdgeIsWhole(y); }
     /// Screen pixels per content pixel.
     qreal scaleFactor() const;
     /// Screen pixels per content pixel that would fill the screen with the aspect kept.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/picture_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "platform/paint_now.h"
+#include "platform/pixels_under.h"
 
 #include <algorithm>
 #include <cstring>
@@ -166,7 +168,7 @@ void PictureBox::presentBand()
         PaintNow(*this);
         return;
     }
-    const int rows = std::min(bandRows_, image.height() - bandTop_);
+    const int rows = bandRowsFrom(bandTop_);
     const int b = borderWidth();
     QElapsedTimer cost;
     cost.start();
@@ -177,6 +179,28 @@ void PictureBox::presentBand()
     bandTop_ += rows;
     if (bandTop_ >= image.height())
         bandTop_ = -1;
+}
+
+// The rows of the band from top: about bandRows_, ending where the screen's rows
+// end too where it can, so that no two bands of a picture share a screen row
+// (painting over a row the screen has not finished showing waits for it).
+int PictureBox::bandRowsFrom(int top) const
+{
+    const int height = shown_.height();
+    const int wanted = std::min(top + bandRows_, height);
+    if (wanted >= height)
+        return height - top;
+    const ScreenRowEdges edges(*this);
+    const int b = borderWidth();
+    for (int end = wanted; end > top; --end) {
+        if (edges.whole(b + end))
+            return end - top;
+    }
+    for (int end = wanted + 1; end < height && end < wanted + bandRows_; ++end) {
+        if (edges.whole(b + end))
+            return end - top;
+    }
+    return wanted - top;
 }
 
 void PictureBox::Cls()
@@ -192,7 +216,7 @@ void PictureBox::requestPaint()
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     ++paints_;
     QPainter painter(this);
@@ -208,9 +232,28 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.drawLine(1, 1, 1, height() - 2);
     }
     const QImage& image = paintingBand_ ? shown_ : surface_.image();
-    painter.fillRect(QRect(b, b, width() - 2 * b, height() - 2 * b), surface_.backColor());
-    if (!image.isNull())
-        painter.drawImage(QPoint(b, b), image);
+    const QRect inside(b, b, width() - 2 * b, height() - 2 * b);
+    const QRect covered = image.isNull() ? QRect() : QRect(QPoint(b, b), image.size()) & inside;
+    // The back colour shows only where the picture does not reach.
+    for (const QRect& bare : QRegion(inside).subtracted(covered))
+        painter.fillRect(bare, surface_.backColor());
+    if (covered.isEmpty())
+        return;
+    // An opaque picture is copied row by row into the pixels under the widget
+    // where the painter allows it, on this thread; elsewhere the painter draws it.
+    QImage under = image.format() == QImage::Format_RGB32 ? PixelsUnder(painter, size()) : QImage();
+    if (under.isNull()) {
+        painter.drawImage(covered.topLeft(), image, covered.translated(-b, -b));
+        return;
+    }
+    for (const QRect& area : PaintableRegion(painter, event->region() & covered)) {
+        const auto bytes = static_cast<size_t>(area.width()) * sizeof(QRgb);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            std::memcpy(reinterpret_cast<QRgb*>(under.scanLine(y)) + area.left(),
+                        reinterpret_cast<const QRgb*>(image.constScanLine(y - b)) + (area.left() - b),
+                        bytes);
+        }
+    }
 }
 
 }  // namespace vx

@@ -54,6 +54,7 @@ private:
     void startPresent();
     void presentBand();
     int rowsPerCall() const;
+    int bandRowsFrom(int top) const;
     qint64 screenPeriodMs() const;
     int showLastAfterMs() const;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <emmintrin.h>
 #include <immintrin.h>
 
@@ -121,6 +122,11 @@ void SharpScaler::setGeometry(QSize source, QSize target, double scale, QPointF 
     target_ = target;
     columns_ = taps(source.width(), target.width(), scale, origin.x());
     rows_ = taps(source.height(), target.height(), scale, origin.y());
+    blendedRowEdges_.assign(static_cast<size_t>(std::max(0, source.height())) + 1, false);
+    for (const Tap& tap : rows_) {
+        if (tap.first >= 0 && tap.weight > 0)
+            blendedRowEdges_[static_cast<size_t>(tap.second)] = true;
+    }
     const size_t width = static_cast<size_t>(std::max(0, target.width()));
     for (auto& row : across_)
         row.assign(width, kBlack);
@@ -160,6 +166,48 @@ QRect SharpScaler::sourceArea(const QRect& area) const
     if (right < left || bottom < top)
         return {};
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+namespace {
+
+// The first and last target pixel of a line whose taps take colour from source
+// pixels first..last (last < first when none does).
+template <typename Taps>
+std::pair<int, int> Reached(const Taps& taps, int first, int last)
+{
+    int from = -1, to = -2;
+    for (size_t i = 0; i < taps.size(); ++i) {
+        const auto& tap = taps[i];
+        const bool reached = (tap.first >= first && tap.first <= last) ||
+                             (tap.weight > 0 && tap.second >= first && tap.second <= last);
+        if (!reached)
+            continue;
+        if (from < 0)
+            from = static_cast<int>(i);
+        to = static_cast<int>(i);
+    }
+    return {from, to};
+}
+
+}  // namespace
+
+QRect SharpScaler::targetArea(const QRect& area) const
+{
+    const QRect clipped = area & QRect(QPoint(0, 0), source_);
+    if (clipped.isEmpty())
+        return {};
+    const auto [left, right] = Reached(columns_, clipped.left(), clipped.right());
+    const auto [top, bottom] = Reached(rows_, clipped.top(), clipped.bottom());
+    if (right < left || bottom < top)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool SharpScaler::rowEdgeIsWhole(int y) const
+{
+    if (y <= 0 || y >= source_.height())
+        return true;
+    return !blendedRowEdges_[static_cast<size_t>(y)];
 }
 
 // A source row across. Each column's two pixels are neighbours in the padded row,

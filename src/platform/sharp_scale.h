@@ -39,6 +39,14 @@ public:
 
     /// The source pixels whose colours reach area of the target.
     QRect sourceArea(const QRect& area) const;
+    /// The target pixels that area of the source reaches: exactly those, so that
+    /// the target areas of two source areas side by side do not overlap unless a
+    /// blended pixel takes colour from both.
+    QRect targetArea(const QRect& area) const;
+    /// Whether the edge above source row y falls on an edge between target rows,
+    /// so that no target row takes colour from both rows y - 1 and y. The picture's
+    /// top and bottom edges always do.
+    bool rowEdgeIsWhole(int y) const;
 
 private:
     /// A target column's or row's source: one source pixel, or two blended with the
@@ -55,6 +63,8 @@ private:
     QSize target_;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
+    // Per edge above each source row (and below the last): a target row blends across it.
+    std::vector<bool> blendedRowEdges_;
     // Rows of the source scaled across, kept while the target's rows still use them.
     mutable std::vector<quint32> across_[2];
     mutable int acrossRow_[2] = {-1, -1};
