@@ -131,6 +131,7 @@ private slots:
     void paintingTheBasePictureRestoresThatRectangle();
     void clearRestoresBasePictureOverBackColour_data();
     void clearRestoresBasePictureOverBackColour();
+    void anAdoptedPictureKeepsWhatTheImageHeldThen();
     void copiesWorkOnImagesOfOtherFormats_data();
     void copiesWorkOnImagesOfOtherFormats();
 };
@@ -507,6 +508,27 @@ void TestSurface::clearRestoresBasePictureOverBackColour()
         backOnly.fill(back);
         QCOMPARE(mapOf(surface.image(), backOnly, letterImage()), map);
     }
+}
+
+// The image becomes the base picture as it stands: whatever is drawn on the image
+// afterwards, by any of the copies or by hand, a clear brings back the adopted one.
+void TestSurface::anAdoptedPictureKeepsWhatTheImageHeldThen()
+{
+    Surface surface(kSide, kSide, Qt::black);
+    Surface source(kSide, kSide);
+    source.mutableImage() = letterImage();
+    OpaqueCopy(surface, 0, 0, kSide, kSide, source, 0, 0);
+    surface.adoptImageAsPicture();
+    const QImage adopted = letterImage();
+    QCOMPARE(surface.picture(), adopted);
+    surface.mutableImage().setPixel(1, 1, qRgb(1, 2, 3));
+    KeyedCopy(surface, 2, 2, 2, 2, source, 0, 0, 2, 2);
+    PaintPicture(surface, letterImage(), 0, 3, 1, 1);
+    QCOMPARE(surface.picture(), adopted);
+    surface.resize(kSide, kSide);
+    QCOMPARE(surface.image(), adopted);
+    surface.clear();
+    QCOMPARE(surface.image(), adopted);
 }
 
 void TestSurface::copiesWorkOnImagesOfOtherFormats_data()

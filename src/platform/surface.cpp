@@ -103,7 +103,11 @@ QImage& Surface::mutableImage()
 
 void Surface::resize(int width, int height)
 {
-    image_ = blankImage(width, height);
+    // A new image's pages are fresh from the system, each a fault on its first
+    // write: the one already there is cleared instead where it has the size.
+    if (image_.isNull() || image_.size() != QSize(std::max(width, 0), std::max(height, 0)) ||
+        image_.format() != QImage::Format_RGB32)
+        image_ = blankImage(width, height);
     clear();
 }
 
@@ -121,7 +125,9 @@ void Surface::setPicture(const QImage& picture, bool tiled)
 
 void Surface::adoptImageAsPicture()
 {
-    picture_ = image_.copy();
+    // Shared until either is drawn on: the image is copied on its first write,
+    // which may never come.
+    picture_ = image_;
     tiled_ = false;
 }
 
