@@ -2,6 +2,8 @@
 #pragma once
 // How the process asks the C library for memory.
 
+#include <cstddef>
+
 namespace vx {
 
 /// Every block of kOwnMappingBytes or more gets a mapping of its own, from the
@@ -13,5 +15,12 @@ namespace vx {
 /// main, before anything is allocated in bulk.
 void GiveEveryPictureItsOwnMapping();
 inline constexpr int kOwnMappingBytes = 128 * 1024;
+
+/// Brings every page of a block just allocated into the process in one call. A
+/// block of its own mapping otherwise takes a page fault on the first write to
+/// each of its pages, which costs several times more on a virtual machine (an
+/// 800 x 600 picture has 469 pages). Where the system cannot, nothing is done
+/// and the pages come in as they are written.
+void BringInPages(void* data, size_t bytes);
 
 }  // namespace vx

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/surface.h"
 
+#include "platform/heap.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -16,7 +18,10 @@ namespace {
 
 QImage blankImage(int width, int height)
 {
-    return QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    if (!image.isNull())
+        BringInPages(image.bits(), static_cast<size_t>(image.sizeInBytes()));
+    return image;
 }
 
 // The overlap of a w x h copy from (sx, sy) to (x, y), clipped against both images.
