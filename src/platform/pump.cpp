@@ -32,7 +32,10 @@ public:
         if (fd_ < 0)
             return;
         notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-        connect(notifier_, &QSocketNotifier::activated, this, [this] { Drain(); });
+        connect(notifier_, &QSocketNotifier::activated, this, [this] {
+            Drain();
+            expired_ = true;
+        });
     }
     ~WakeTimer() override
     {
@@ -49,11 +52,16 @@ public:
                            static_cast<long>(timeout.count() % 1'000'000'000)};
         if (timerfd_settime(fd_, 0, &expiry, nullptr) != 0)
             return false;
+        expired_ = false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        // Woken by an event: the timer must not wake a later wait.
-        const itimerspec disarmed{};
-        timerfd_settime(fd_, 0, &disarmed, nullptr);
-        Drain();
+        // Woken by an event: the timer must not wake a later wait. Expired, it is
+        // read and disarmed already (each call to the system costs a few
+        // microseconds, and a fast frame loop sleeps thousands of times a second).
+        if (!expired_) {
+            const itimerspec disarmed{};
+            timerfd_settime(fd_, 0, &disarmed, nullptr);
+            Drain();
+        }
         return true;
     }
 
@@ -66,6 +74,7 @@ private:
 
     int fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
+    bool expired_ = false;  // the timer's expiry was read since the wait began
 };
 
 WakeTimer* wakeTimer()
