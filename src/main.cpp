@@ -12,6 +12,7 @@
 
 #include "games/game_list.h"
 #include "platform/heap.h"
+#include "platform/scheduling.h"
 #include "services/audio_output.h"
 #include "services/sound_bank.h"
 #include "shell/command_line.h"
@@ -125,6 +126,7 @@ int main(int argc, char* argv[])
 {
     StartupSteps steps;
     vx::GiveEveryPictureItsOwnMapping();
+    vx::AskForShortTurns();
     // Help, the version and every fault are answered before QApplication
     // starts: they need no display and open no window.
     const vx::CommandLine line = vx::ParseCommandLine(rawArguments(argc, argv));

@@ -7,6 +7,7 @@
 
 #include "games/game_list.h"
 #include "platform/heap.h"
+#include "platform/scheduling.h"
 #include "shell/form1.h"
 
 namespace vx::test {
@@ -18,6 +19,7 @@ namespace vx::test {
 inline void StartAsTheProgramDoes()
 {
     GiveEveryPictureItsOwnMapping();
+    AskForShortTurns();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
