@@ -108,7 +108,9 @@ int main(int argc, char* argv[])
 
     home.tmr = std::move(realTimer);
     constexpr int kFrames = 40;  // 3.2 s at 80 ms, the frame on "Hard"
+    // The loop asks whether it still runs after a frame's wait: the frame whose
+    // first pump stops it runs to its end, so kFrames whole frames are timed.
     test::ComparePace("Squell, Hard", 1e6 / (1000.0 * game->state().FrameMs), home.tmr, kFrames,
-                      [&] { runFrames(*game, kFrames + 1, nullptr); });
+                      [&] { runFrames(*game, kFrames, nullptr); });
     return 0;
 }
