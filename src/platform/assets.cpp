@@ -2,6 +2,11 @@
 #include "platform/assets.h"
 
 #include <QFile>
+#include <png.h>
+
+#include <cstring>
+
+#include "platform/heap.h"
 
 namespace vx {
 
@@ -27,11 +32,84 @@ void note(const QString& path, bool found)
         book.missing << path;
 }
 
+// Of a PNG file, whether it is one libpng reads into the same pixels and format
+// as Qt's reader: 8-bit true colour, with or without alpha (Qt's RGB32 and
+// ARGB32), and no chunk that would have libpng correct its colours where Qt's
+// reader only notes them (gamma, chromaticities, a colour profile or sRGB).
+bool ReadsAlike(const QByteArray& data, bool& alpha)
+{
+    static constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+    const auto size = static_cast<size_t>(data.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    if (size < 33 || std::memcmp(bytes, kSignature, 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return false;
+    const unsigned depth = bytes[24];
+    const unsigned colourType = bytes[25];
+    if (depth != 8 || (colourType != PNG_COLOR_TYPE_RGB && colourType != PNG_COLOR_TYPE_RGB_ALPHA))
+        return false;
+    alpha = colourType == PNG_COLOR_TYPE_RGB_ALPHA;
+    // The chunks before the image data: length, type, data, checksum.
+    for (size_t at = 8; at + 8 <= size;) {
+        const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) |
+                              (size_t{bytes[at + 2]} << 8) | size_t{bytes[at + 3]};
+        const char* type = reinterpret_cast<const char*>(bytes + at + 4);
+        if (std::memcmp(type, "IDAT", 4) == 0)
+            return true;
+        for (const char* corrects : {"gAMA", "cHRM", "iCCP", "sRGB"}) {
+            if (std::memcmp(type, corrects, 4) == 0)
+                return false;
+        }
+        if (length > size - at - 12)
+            return false;
+        at += 12 + length;
+    }
+    return false;
+}
+
+// Reads a PNG file with libpng straight into an image; a null image where the
+// file is not one it reads as Qt's reader does, or is damaged. Qt's reader would
+// first look through its image-format plugins (the launcher's first picture paid
+// about 2 ms for that) and copies more.
+QImage ReadPng(const QByteArray& data)
+{
+    bool alpha = false;
+    if (!ReadsAlike(data, alpha))
+        return {};
+    png_image reading{};
+    reading.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&reading, data.constData(), static_cast<size_t>(data.size())))
+        return {};
+    // The same layout in memory as Qt's 32-bit formats on this byte order.
+    reading.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage picture;
+    if (reading.width <= 16384 && reading.height <= 16384)
+        picture = QImage(static_cast<int>(reading.width), static_cast<int>(reading.height),
+                         alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (picture.isNull()) {
+        png_image_free(&reading);
+        return {};
+    }
+    BringInPages(picture.bits(), static_cast<size_t>(picture.sizeInBytes()));
+    if (!png_image_finish_read(&reading, nullptr, picture.bits(), static_cast<png_int_32>(picture.bytesPerLine()),
+                               nullptr)) {
+        png_image_free(&reading);
+        return {};
+    }
+    return picture;
+}
+
 }  // namespace
 
 QImage AssetPicture(const QString& path)
 {
-    QImage picture(path);
+    QImage picture;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray data = file.readAll();
+        picture = ReadPng(data);
+        if (picture.isNull())
+            picture = QImage::fromData(data);
+    }
     note(path, !picture.isNull());
     return picture;
 }
