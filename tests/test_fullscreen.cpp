@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 #include <memory>
 
 #include "platform/full_screen_view.h"
@@ -108,6 +110,18 @@ public:
 QImage OnScreen(QWidget& window)
 {
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the screen shows of a row of a box in the form: the pixel under the middle
+// of the box's pixel in column 5 of that row, one of its own at a blended scale,
+// not one blended with a neighbour's.
+std::function<QRgb(int row)> ShownRows(FullScreenView& view, const QWidget& form, const QWidget& box)
+{
+    return [&view, &form, &box](int row) {
+        const QPointF middle = QPointF(box.mapTo(&form, QPoint(5, row))) + QPointF(0.5, 0.5);
+        const QPointF at = view.viewportTransform().map(middle);
+        return OnScreen(view).pixel(int(at.x()), int(at.y())) | 0xFF000000u;
+    };
 }
 
 // Where a point of the content lies on the screen.
@@ -440,10 +454,7 @@ void TestFullScreen::fastRefreshesThroughTheViewShowOnePictureInBands()
     FullScreenView& view = open(form);
     QTRY_VERIFY(box->paintCount() > 0 && !box->pictureWaiting());
     QTest::qWait(50);
-    const auto shown = [&](int row) {
-        const QPointF middle = QPointF(box->mapTo(&form, QPoint(5, row))) + QPointF(0.5, 0.5);
-        return OnScreen(view).pixel(view.mapFromScene(middle)) | 0xFF000000u;
-    };
+    const auto shown = ShownRows(view, form, *box);
     QRgb newest = 0;
     const auto pictures = test::RefreshFast(*box, 2, shown, &newest);
     QCOMPARE(pictures.size(), size_t(2));
@@ -482,13 +493,7 @@ void TestFullScreen::bandsAtABlendedScaleShareNoScreenRow()
         }
     } screen;
     view.viewport()->installEventFilter(&screen);
-    // The screen pixel under the middle of a pixel of the box: one of its own,
-    // not one blended with a neighbour's.
-    const auto shown = [&](int row) {
-        const QPointF middle = QPointF(box->mapTo(&form, QPoint(5, row))) + QPointF(0.5, 0.5);
-        const QPointF at = view.viewportTransform().map(middle);
-        return OnScreen(view).pixel(int(at.x()), int(at.y())) | 0xFF000000u;
-    };
+    const auto shown = ShownRows(view, form, *box);
     QRgb newest = 0;
     const auto pictures = test::RefreshFast(*box, 2, shown, &newest);
     view.viewport()->removeEventFilter(&screen);

@@ -12,6 +12,25 @@
 
 namespace vx {
 
+namespace {
+
+// The full-screen view a widget's window is shown in, and the window's proxy in
+// its scene; no view where the window is on the desktop itself.
+FullScreenView* ShownFullScreen(const QWidget& widget, QGraphicsProxyWidget*& proxy)
+{
+    proxy = widget.window()->graphicsProxyWidget();
+    const QGraphicsScene* scene = proxy ? proxy->scene() : nullptr;
+    if (!scene)
+        return nullptr;
+    for (QGraphicsView* view : scene->views()) {
+        if (auto* full = qobject_cast<FullScreenView*>(view))
+            return full;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void PaintNow(QWidget& widget)
 {
     PaintNow(widget, widget.rect());
@@ -20,26 +39,20 @@ void PaintNow(QWidget& widget)
 void PaintNow(QWidget& widget, const QRect& area)
 {
     QWidget* window = widget.window();
-    QGraphicsProxyWidget* proxy = window->graphicsProxyWidget();
+    QGraphicsProxyWidget* proxy = nullptr;
+    // Shown full screen, the view paints the screen pixels of the area at once,
+    // drawing the widget as it is now.
+    if (FullScreenView* full = ShownFullScreen(widget, proxy)) {
+        const QRect inWindow(widget.mapTo(window, area.topLeft()), area.size());
+        full->repaintContent(proxy->mapRectToScene(QRectF(inWindow)).toAlignedRect());
+        return;
+    }
     if (!proxy) {
         widget.repaint(area);
         return;
     }
     QGraphicsScene* scene = proxy->scene();
     if (!scene)
-        return;
-    // Shown full screen, the view paints the screen pixels of the area at once,
-    // drawing the widget as it is now.
-    const QRect inWindow(widget.mapTo(window, area.topLeft()), area.size());
-    const QRect inScene = proxy->mapRectToScene(QRectF(inWindow)).toAlignedRect();
-    bool painted = false;
-    for (QGraphicsView* view : scene->views()) {
-        if (auto* full = qobject_cast<FullScreenView*>(view)) {
-            full->repaintContent(inScene);
-            painted = true;
-        }
-    }
-    if (painted)
         return;
     // In any other scene the widget's update reaches the screen in three posted
     // steps: its own window passes the change to its proxy, the scene gathers its
@@ -54,18 +67,10 @@ void PaintNow(QWidget& widget, const QRect& area)
 
 ScreenRowEdges::ScreenRowEdges(const QWidget& widget)
 {
-    const QWidget* window = widget.window();
-    const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget();
-    const QGraphicsScene* scene = proxy ? proxy->scene() : nullptr;
-    if (!scene)
-        return;
-    for (QGraphicsView* view : scene->views()) {
-        if (const auto* full = qobject_cast<const FullScreenView*>(view)) {
-            view_ = full;
-            top_ = qRound(proxy->mapToScene(QPointF(widget.mapTo(window, QPoint(0, 0)))).y());
-            return;
-        }
-    }
+    QGraphicsProxyWidget* proxy = nullptr;
+    view_ = ShownFullScreen(widget, proxy);
+    if (view_)
+        top_ = qRound(proxy->mapToScene(QPointF(widget.mapTo(widget.window(), QPoint(0, 0)))).y());
 }
 
 bool ScreenRowEdges::whole(int y) const

@@ -6,6 +6,21 @@
 
 namespace vx {
 
+namespace {
+
+// Where the painter's widget coordinates land in the device's pixels, without any
+// transform of the painter's own.
+QTransform WidgetToDevice(QPainter& painter)
+{
+    painter.save();
+    painter.resetTransform();
+    const QTransform toDevice = painter.deviceTransform();
+    painter.restore();
+    return toDevice;
+}
+
+}  // namespace
+
 QImage PixelsUnder(QPainter& painter, QSize size)
 {
     QPaintEngine* engine = painter.paintEngine();
@@ -19,10 +34,7 @@ QImage PixelsUnder(QPainter& painter, QSize size)
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
         image.devicePixelRatio() != 1.0 || !image.isDetached())
         return {};
-    painter.save();
-    painter.resetTransform();
-    const QTransform place = painter.deviceTransform();
-    painter.restore();
+    const QTransform place = WidgetToDevice(painter);
     const QPoint corner(qRound(place.dx()), qRound(place.dy()));
     if (place.type() > QTransform::TxTranslate || QPointF(corner) != QPointF(place.dx(), place.dy()) ||
         !image.rect().contains(QRect(corner, size)))
@@ -40,11 +52,7 @@ QRegion PaintableRegion(QPainter& painter, const QRegion& area)
     const QRegion system = engine ? engine->systemClip() : QRegion();
     if (!system.isEmpty()) {
         // The engine's clip is in device pixels.
-        painter.save();
-        painter.resetTransform();
-        const QTransform toDevice = painter.deviceTransform();
-        painter.restore();
-        paintable &= toDevice.inverted().map(system);
+        paintable &= WidgetToDevice(painter).inverted().map(system);
     }
     return paintable;
 }
