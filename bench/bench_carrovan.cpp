@@ -119,15 +119,18 @@ Run timedRun(Form3& game, int frames)
     const double cpuStart = ProcessSeconds();
     const int picturesBefore = game.field->pictureCount();
     Costs costs;
+    // Room for every frame's cost beforehand: no growth inside the timed loop.
+    costs.all.reserve(static_cast<size_t>(frames) + 1);
+    costs.showing.reserve(static_cast<size_t>(frames) + 1);
     runFrames(game, frames + 1, &costs);
     Run run;
-    const double frameUs = FrameMicroseconds(game.state());
-    countLate(costs.all, frameUs, run.late, run.lateMs);
-    countLate(costs.showing, frameUs, run.lateShowing, run.lateShowingMs);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     run.framesPerSecond = frames / run.seconds;
     run.picturesPerSecond = (game.field->pictureCount() - picturesBefore) / run.seconds;
     run.processorShare = (ProcessSeconds() - cpuStart) / run.seconds;
+    const double frameUs = FrameMicroseconds(game.state());
+    countLate(costs.all, frameUs, run.late, run.lateMs);
+    countLate(costs.showing, frameUs, run.lateShowing, run.lateShowingMs);
     return run;
 }
 
