@@ -139,6 +139,8 @@ int main(int argc, char* argv[])
         namedPlatform() = platform;
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdStartMessages);
     QApplication app(argc, argv);
+    // The launcher's pictures are read while the fonts are set up.
+    vx::Form1::ReadPicturesAhead();
     qInstallMessageHandler(previousHandler);
     for (const QByteArray& message : heldMessages())
         std::fprintf(stderr, "%s\n", message.constData());

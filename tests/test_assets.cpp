@@ -145,6 +145,32 @@ private slots:
         QVERIFY(MissingAssets().contains(path));
     }
 
+    // Pictures read ahead on their own thread come out as read when asked for:
+    // each its own, those only Qt's reader reads too, and a missing one noted.
+    void picturesReadAheadAreThoseReadWhenAskedFor()
+    {
+        QTemporaryDir folder;
+        QImage palette(4, 2, QImage::Format_Indexed8);
+        palette.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 50)});
+        palette.fill(1);
+        const QString paletted = folder.filePath(QStringLiteral("palette.png"));
+        QVERIFY(palette.save(paletted, "PNG"));
+        const QString missing = folder.filePath(QStringLiteral("absent.png"));
+        const QStringList paths{QStringLiteral(":/launcher/icon.png"), QStringLiteral(":/launcher/clouds.png"),
+                                paletted, missing, QStringLiteral(":/launcher/tile.png")};
+        ReadPicturesAhead(paths);
+        // Asked for in another order than read, one of them twice.
+        for (const QString& path : {paths[4], paths[2], paths[0], paths[3], paths[1], paths[4]}) {
+            const QImage expected(path);
+            const QImage read = AssetPicture(path);
+            QCOMPARE(read.format(), expected.format());
+            QVERIFY2(read == expected, qPrintable(path));
+            QVERIFY(RequestedAssets().contains(path));
+        }
+        QVERIFY(MissingAssets().contains(missing));
+        QVERIFY(!MissingAssets().contains(paletted));
+    }
+
     void aMisspeltNameIsNoticed()
     {
         QVERIFY(AssetPicture(QStringLiteral(":/munchola/bp15.png")).isNull());

@@ -4,7 +4,13 @@
 #include <QFile>
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/heap.h"
 
@@ -98,9 +104,48 @@ QImage ReadPng(const QByteArray& data)
     return picture;
 }
 
-}  // namespace
+// A picture read ahead, on the thread that read it; null where the reading
+// failed or the file is one only Qt's reader reads.
+struct ReadAhead {
+    QString path;
+    QImage picture;
+};
 
-QImage AssetPicture(const QString& path)
+// The pictures being read ahead, until each is asked for.
+struct PicturesAhead {
+    std::mutex lock;
+    std::shared_future<std::vector<ReadAhead>> reading;
+    std::vector<QString> waiting;  // asked for by no one yet
+};
+
+PicturesAhead& picturesAhead()
+{
+    static PicturesAhead ahead;
+    return ahead;
+}
+
+// The picture read ahead for path, taken so that a later request reads the file
+// again; a null image when none was read ahead or it could not be.
+QImage takeReadAhead(const QString& path)
+{
+    PicturesAhead& ahead = picturesAhead();
+    std::shared_future<std::vector<ReadAhead>> reading;
+    {
+        const std::lock_guard<std::mutex> hold(ahead.lock);
+        const auto at = std::find(ahead.waiting.begin(), ahead.waiting.end(), path);
+        if (at == ahead.waiting.end())
+            return {};
+        ahead.waiting.erase(at);
+        reading = ahead.reading;
+    }
+    for (const ReadAhead& read : reading.get()) {
+        if (read.path == path)
+            return read.picture;
+    }
+    return {};
+}
+
+QImage readPicture(const QString& path)
 {
     QImage picture;
     QFile file(path);
@@ -110,6 +155,40 @@ QImage AssetPicture(const QString& path)
         if (picture.isNull())
             picture = QImage::fromData(data);
     }
+    return picture;
+}
+
+}  // namespace
+
+void ReadPicturesAhead(const QStringList& paths)
+{
+    PicturesAhead& ahead = picturesAhead();
+    const std::lock_guard<std::mutex> hold(ahead.lock);
+    if (!ahead.waiting.empty())
+        return;
+    // Only libpng reads on that thread: files for Qt's reader are read when asked
+    // for, like any other. A thread that cannot be made leaves all to that.
+    try {
+        ahead.reading = std::async(std::launch::async, [paths] {
+                            std::vector<ReadAhead> read;
+                            for (const QString& path : paths) {
+                                QFile file(path);
+                                read.push_back({path, file.open(QIODevice::ReadOnly) ? ReadPng(file.readAll())
+                                                                                     : QImage()});
+                            }
+                            return read;
+                        }).share();
+    } catch (const std::system_error&) {
+        return;
+    }
+    ahead.waiting.assign(paths.begin(), paths.end());
+}
+
+QImage AssetPicture(const QString& path)
+{
+    QImage picture = takeReadAhead(path);
+    if (picture.isNull())
+        picture = readPicture(path);
     note(path, !picture.isNull());
     return picture;
 }

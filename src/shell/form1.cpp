@@ -37,6 +37,13 @@ const char* const kOptionItems[Form1::kGames] = {
     "Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
     "Full Screen - Tallimo", "Full Screen - Squell"};
 
+// The window's pictures: its icon, then the boxes' pictures in the order they
+// are made.
+const QString kIconPicture = QStringLiteral(":/launcher/icon.png");
+const QString kBannerPicture = QStringLiteral(":/launcher/banner.png");
+const QString kTilePicture = QStringLiteral(":/launcher/tile.png");
+const QString kCloudsPicture = QStringLiteral(":/launcher/clouds.png");
+
 const QString kSoundKey = QStringLiteral("Sound");
 const QString kPauseInactiveKey = QStringLiteral("PauseInactive");
 
@@ -77,6 +84,11 @@ QString writeHomePage()
 
 }  // namespace
 
+void Form1::ReadPicturesAhead()
+{
+    vx::ReadPicturesAhead({kIconPicture, kBannerPicture, kTilePicture, kCloudsPicture});
+}
+
 Form1::Form1(SettingsStore store, QWidget* parent)
     : QMainWindow(parent), store_(std::move(store)), endProgram_([] {
           std::fflush(nullptr);
@@ -87,7 +99,7 @@ Form1::Form1(SettingsStore store, QWidget* parent)
     setWindowTitle(QStringLiteral("Vexlor Pack v1.32"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    icon_ = QIcon(QPixmap::fromImage(AssetPicture(QStringLiteral(":/launcher/icon.png"))));
+    icon_ = QIcon(QPixmap::fromImage(AssetPicture(kIconPicture)));
     setWindowIcon(icon_);
     buildControls();
     buildMenus();
@@ -113,11 +125,11 @@ void Form1::buildControls()
             box->setPicture(AssetPicture(asset), true);
         return box;
     };
-    Picture1 = makeBox(QStringLiteral(":/launcher/banner.png"));
+    Picture1 = makeBox(kBannerPicture);
     Picture2 = makeBox({});
-    Picture3 = makeBox(QStringLiteral(":/launcher/tile.png"));
+    Picture3 = makeBox(kTilePicture);
     Picture4 = makeBox({});
-    Picture5 = makeBox(QStringLiteral(":/launcher/clouds.png"));
+    Picture5 = makeBox(kCloudsPicture);
     for (PictureBox* box : {Picture2, Picture4}) {
         box->setBorder(true);
         box->setBoxSize(400, 400);

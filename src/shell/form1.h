@@ -33,6 +33,10 @@ public:
     static constexpr int kClientWidth = 245;
     static constexpr int kClientHeight = 75;
 
+    /// Starts reading the window's pictures on a thread of their own, for a window
+    /// built soon after: at start-up, beside the rest of the program's start.
+    static void ReadPicturesAhead();
+
     /// Builds the window and runs its load step. The store defaults to the user's own.
     explicit Form1(SettingsStore store = SettingsStore(), QWidget* parent = nullptr);
     ~Form1() override;
