@@ -12,6 +12,7 @@
 
 #include "games/game_list.h"
 #include "platform/heap.h"
+#include "platform/pack_style.h"
 #include "platform/scheduling.h"
 #include "services/audio_output.h"
 #include "services/sound_bank.h"
@@ -139,6 +140,7 @@ int main(int argc, char* argv[])
         namedPlatform() = platform;
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdStartMessages);
     QApplication app(argc, argv);
+    QApplication::setStyle(new vx::PackStyle);
     // The launcher's pictures are read while the fonts are set up.
     vx::Form1::ReadPicturesAhead();
     qInstallMessageHandler(previousHandler);
