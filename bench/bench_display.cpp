@@ -110,16 +110,16 @@ std::vector<double> presentCosts(PictureBox& box, int count)
     return costs;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// Tallimo's loop and presents, windowed then full screen, on the display set.
+void measure(int argc, char* argv[], double seconds)
 {
-    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 4.0;
-    const std::unique_ptr<QProcess> server = startServerIfNeeded();
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
+    // Closing the launcher would end the process on the spot: the bench ends by
+    // itself, after the X server started for it is stopped.
+    home.SetEndProgram({});
     home.RegisterGame(GameIndex::Tallimo, [](Form1& h) { return std::make_unique<Form5>(h); });
     home.show();
 
@@ -146,6 +146,16 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
     }
     home.close();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 4.0;
+    const std::unique_ptr<QProcess> server = startServerIfNeeded();
+    // Every window and the connection to the server are gone before it stops.
+    measure(argc, argv, seconds);
     if (server) {
         server->terminate();
         server->waitForFinished(3000);
