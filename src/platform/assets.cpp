@@ -145,17 +145,22 @@ QImage takeReadAhead(const QString& path)
     return {};
 }
 
+// The whole of a file; nothing when it cannot be opened.
+std::optional<QByteArray> fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 QImage readPicture(const QString& path)
 {
-    QImage picture;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
-        picture = ReadPng(data);
-        if (picture.isNull())
-            picture = QImage::fromData(data);
-    }
-    return picture;
+    const std::optional<QByteArray> data = fileBytes(path);
+    if (!data)
+        return {};
+    const QImage picture = ReadPng(*data);
+    return picture.isNull() ? QImage::fromData(*data) : picture;
 }
 
 }  // namespace
@@ -172,9 +177,8 @@ void ReadPicturesAhead(const QStringList& paths)
         ahead.reading = std::async(std::launch::async, [paths] {
                             std::vector<ReadAhead> read;
                             for (const QString& path : paths) {
-                                QFile file(path);
-                                read.push_back({path, file.open(QIODevice::ReadOnly) ? ReadPng(file.readAll())
-                                                                                     : QImage()});
+                                const std::optional<QByteArray> data = fileBytes(path);
+                                read.push_back({path, data ? ReadPng(*data) : QImage()});
                             }
                             return read;
                         }).share();
@@ -195,12 +199,9 @@ QImage AssetPicture(const QString& path)
 
 std::optional<QByteArray> AssetBytes(const QString& path)
 {
-    QFile file(path);
-    const bool found = file.open(QIODevice::ReadOnly);
-    note(path, found);
-    if (!found)
-        return std::nullopt;
-    return file.readAll();
+    std::optional<QByteArray> bytes = fileBytes(path);
+    note(path, bytes.has_value());
+    return bytes;
 }
 
 QStringList RequestedAssets()
