@@ -92,6 +92,10 @@ private slots:
     void desktopKeysCloseTheWindowAndNeverReachTheGame_data();
     void desktopKeysCloseTheWindowAndNeverReachTheGame();
     void enterWithoutAVisibleContinueIsAnOrdinaryKey();
+    void aKeyLetGoWithCtrlHeldIsLetGoInTheGame_data();
+    void aKeyLetGoWithCtrlHeldIsLetGoInTheGame();
+    void aPanelsOkTakesTheKeysOfWhatItCovers_data();
+    void aPanelsOkTakesTheKeysOfWhatItCovers();
     void aGameUnderWayPausesWhenItsWindowIsLeft_data();
     void aGameUnderWayPausesWhenItsWindowIsLeft();
 
@@ -250,6 +254,92 @@ void TestGameKeyboard::enterWithoutAVisibleContinueIsAnOrdinaryKey()
     QTest::keyClick(&game, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(clicks.size(), 0);
+}
+
+void TestGameKeyboard::aKeyLetGoWithCtrlHeldIsLetGoInTheGame_data()
+{
+    QTest::addColumn<GameIndex>("game");
+    QTest::addColumn<int>("key");
+    // Q is the games' up and, with Ctrl, the desktop's close.
+    for (const GameIndex game : {GameIndex::Munchola, GameIndex::Bounzel, GameIndex::Squell})
+        QTest::addRow("%s Q", GameName(game)) << game << int(Qt::Key_Q);
+}
+
+// Held, then Ctrl comes down and the key is let go before it: the game must hear
+// the key come up, and nothing closes.
+void TestGameKeyboard::aKeyLetGoWithCtrlHeldIsLetGoInTheGame()
+{
+    QFETCH(GameIndex, game);
+    QFETCH(int, key);
+    test::GameRig rig(game);
+    QSignalSpy unloaded(rig.window, &GameForm::unloaded);
+    QWidget* target = KeyTarget(*rig.window);
+    if (game == GameIndex::Munchola || game == GameIndex::Squell) {
+        // The player starts on the top row, where up holds nothing: a step down first.
+        QTest::keyClick(target, Qt::Key_Down);
+    }
+    QTest::keyPress(target, Qt::Key(key));
+    QVERIFY(GameHeldKeys(game, *rig.window) != 0);
+    QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyRelease(target, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyRelease(target, Qt::Key_Control);
+    QCoreApplication::processEvents();
+    QVERIFY(rig.window->heldKeys().empty());
+    QCOMPARE(GameHeldKeys(game, *rig.window), 0);
+    QCOMPARE(unloaded.size(), 0);
+    QVERIFY(rig.window->isVisible());
+}
+
+void TestGameKeyboard::aPanelsOkTakesTheKeysOfWhatItCovers_data()
+{
+    QTest::addColumn<GameIndex>("game");
+    QTest::addColumn<int>("key");
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}, {Qt::Key_Escape, "Esc"}};
+    for (const GameIndex game : {GameIndex::Bounzel, GameIndex::Squell, GameIndex::Carrovan}) {
+        for (const auto& [key, name] : keys)
+            QTest::addRow("%s %s", GameName(game), name) << game << int(key);
+    }
+}
+
+// A panel with "OK" (the help of Bounzel and Squell, Carrovan's score) takes Enter,
+// Space and Esc for its "OK"; "Continue" under it is never pressed, and the game
+// hears nothing.
+void TestGameKeyboard::aPanelsOkTakesTheKeysOfWhatItCovers()
+{
+    QFETCH(GameIndex, game);
+    QFETCH(int, key);
+    test::GameRig rig(game);
+    rig.stopFrames();
+    QWidget* target = KeyTarget(*rig.window);
+    QWidget* panel = nullptr;
+    if (game == GameIndex::Carrovan) {
+        auto& car = rig.form<Form3>();
+        panel = car.Picture6;
+        QTest::keyClick(target, Qt::Key_Escape);
+        rig.stopFrames();
+        panel->show();
+    } else {
+        panel = game == GameIndex::Bounzel ? rig.form<Form4>().Picture5 : rig.form<Form6>().Picture5;
+        QTest::keyClick(target, Qt::Key_F1);
+        QTRY_VERIFY(panel->isVisible());
+    }
+    QPushButton* ok = ButtonCalled(*rig.window, QStringLiteral("OK"));
+    QVERIFY(ok && ok->isVisible());
+    QSignalSpy okClicks(ok, &QPushButton::clicked);
+    // Carrovan's "OK" starts a new drive: its frames are stopped before they run.
+    connect(ok, &QPushButton::clicked, this, [&rig] { rig.stopFrames(); });
+    // Carrovan has no "Continue": its spy watches nothing.
+    QPushButton continueOfNone;
+    QPushButton* continueButton = ButtonCalled(*rig.window, QStringLiteral("Continue"));
+    QSignalSpy continueClicks(continueButton ? continueButton : &continueOfNone, &QPushButton::clicked);
+    QTest::keyPress(target, Qt::Key(key));
+    QVERIFY(rig.window->heldKeys().empty());
+    QTRY_COMPARE(okClicks.size(), 1);
+    QTest::keyRelease(target, Qt::Key(key));
+    QVERIFY(panel->isHidden());
+    QCOMPARE(continueClicks.size(), 0);
+    QVERIFY(rig.window->heldKeys().empty());
 }
 
 void TestGameKeyboard::aGameUnderWayPausesWhenItsWindowIsLeft_data()

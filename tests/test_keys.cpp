@@ -30,7 +30,12 @@ void TestKeys::lettersOfAnyLayoutGiveTheirPlacesCode_data()
     QTest::newRow("Cyrillic el on K's place") << 0x41B << QStringLiteral("\u043B") << 45 << 75;
     QTest::newRow("Cyrillic de on L's place") << 0x414 << QStringLiteral("\u0434") << 46 << 76;
     QTest::newRow("Greek alpha with Shift") << 0x391 << QStringLiteral("\u0391") << 38 << 65;
-    QTest::newRow("Greek semicolon on Q's place: no letter") << int(Qt::Key_Semicolon) << QStringLiteral(";") << 24 << 0;
+    QTest::newRow("Greek semicolon on Q's place") << int(Qt::Key_Semicolon) << QStringLiteral(";") << 24 << 81;
+    QTest::newRow("Greek dead accent on Q's place") << int(Qt::Key_Dead_Acute) << QString() << 24 << 81;
+    QTest::newRow("Cyrillic letter with Ctrl on W's place") << 0x426 << QStringLiteral("\x17") << 25 << 87;
+    QTest::newRow("US semicolon off the letter rows") << int(Qt::Key_Semicolon) << QStringLiteral(";") << 47 << 0;
+    QTest::newRow("French ampersand on 1's place") << int(Qt::Key_Ampersand) << QStringLiteral("&") << 10 << 0;
+    QTest::newRow("Czech letter on 2's place") << 0x11A << QStringLiteral("\u011B") << 11 << 50;
     QTest::newRow("French A on Q's place keeps its letter") << int(Qt::Key_A) << QStringLiteral("a") << 24 << 65;
     QTest::newRow("a Cyrillic letter off the letter rows") << 0x425 << QStringLiteral("\u0445") << 34 << 0;
     QTest::newRow("arrow with a scan code") << int(Qt::Key_Left) << QString() << 113 << 37;

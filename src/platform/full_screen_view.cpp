@@ -105,7 +105,15 @@ bool FullScreenView::event(QEvent* event)
 {
     // Whenever the view becomes the active window (late, or again after another
     // window had the keyboard), the content gets the keys at once.
-    if (event->type() == QEvent::WindowActivate)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate)
+        takeKeyboard();
+    // The content can lose the scene's focus after the view became active: opened
+    // from the launcher's Play menu by its letter, the menu bar's keyboard mode ends
+    // only after this window was activated. A key that finds neither the content nor
+    // one of its popups to go to gives the content the keyboard back first.
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+        scene() && !scene()->focusItem() && openPopups_ == 0)
         takeKeyboard();
     return QGraphicsView::event(event);
 }
@@ -234,11 +242,13 @@ void FullScreenView::followPopup(QWidget& window, QEvent::Type type)
 {
     if (!window.isWindow() || !opensFromContent(window))
         return;
-    if (type == QEvent::Show)
+    if (type == QEvent::Show) {
+        ++openPopups_;
         openUpwardWhenOffScreen(window);
-    else
-        QMetaObject::invokeMethod(this, &FullScreenView::giveKeyboardBackToContent,
-                                  Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(this, &FullScreenView::giveKeyboardBackToContent,
+                              Qt::QueuedConnection);
 }
 
 // A closed popup leaves the scene without a focus item, and the scene drops keys it
@@ -246,6 +256,7 @@ void FullScreenView::followPopup(QWidget& window, QEvent::Type type)
 // is over, so a key that closed the popup (Enter) stays the popup's, as in a window.
 void FullScreenView::giveKeyboardBackToContent()
 {
+    openPopups_ = std::max(openPopups_ - 1, 0);
     if (proxy_ && !scene()->focusItem())
         proxy_->setFocus(Qt::PopupFocusReason);
 }

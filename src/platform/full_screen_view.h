@@ -99,6 +99,9 @@ private:
     SharpScaler scaler_;
     // The viewport's area being painted.
     QRect painting_;
+    // Popups of the content showing, or closed with their keys still in flight:
+    // they, not the content, take the keys.
+    int openPopups_ = 0;
 };
 
 }  // namespace vx

@@ -51,17 +51,49 @@ bool isLatinLetter(QChar c)
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
+// The place of a key that gives no Latin letter: a letter's place counts for any
+// such key, a digit's only for a key that gives a letter there (as some layouts'
+// top rows do), so that the punctuation of a layout with Latin letters is left alone.
+int16_t codeByPlace(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.size() == 1 && isLatinLetter(text[0]))
+        return 0;
+    const int16_t place = codeAtPlace(event.nativeScanCode());
+    const bool letterPlace = place >= 'A' && place <= 'Z';
+    const bool givesLetter = text.size() == 1 && text[0].isLetter();
+    return letterPlace || givesLetter ? place : 0;
+}
+
 }  // namespace
 
 int16_t KeyCodeFromEvent(const QKeyEvent& event)
 {
     const int16_t code = KeyCodeFromQt(event.key());
-    if (code != 0)
-        return code;
-    const QString text = event.text();
-    if (text.size() != 1 || !text[0].isLetter() || isLatinLetter(text[0]))
+    return code != 0 ? code : codeByPlace(event);
+}
+
+int16_t LetterAtPlace(const QKeyEvent& event)
+{
+    if (KeyCodeFromQt(event.key()) != 0)
         return 0;
-    return codeAtPlace(event.nativeScanCode());
+    const int16_t code = codeByPlace(event);
+    return code >= 'A' && code <= 'Z' ? code : 0;
+}
+
+Direction DirectionOfKey(int16_t code)
+{
+    switch (code) {
+    case KeyCode::Q:
+    case KeyCode::Up: return Direction::Up;
+    case KeyCode::A:
+    case KeyCode::Down: return Direction::Down;
+    case KeyCode::K:
+    case KeyCode::Left: return Direction::Left;
+    case KeyCode::L:
+    case KeyCode::Right: return Direction::Right;
+    default: return Direction::None;
+    }
 }
 
 }  // namespace vx

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "shell/game_form.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QStyleHints>
-#include <algorithm>
 
 #include "platform/full_screen_view.h"
-#include "platform/keys.h"
 #include "platform/random.h"
 #include "shell/form1.h"
 #include "shell/game_loops.h"
@@ -19,30 +14,12 @@
 
 namespace vx {
 
-namespace {
-
-bool Pressable(const QAbstractButton* button)
-{
-    return button && button->isVisible() && button->isEnabled();
-}
-
-// Pressed after the key's own event is over, as a click would come: "Continue"
-// runs the game's loop inside its handler.
-void Press(QAbstractButton* button)
-{
-    QMetaObject::invokeMethod(
-        button,
-        [guard = QPointer<QAbstractButton>(button)] {
-            if (guard && Pressable(guard))
-                guard->click();
-        },
-        Qt::QueuedConnection);
-}
-
-}  // namespace
-
 GameForm::GameForm(Form1& launcher, GameTraits traits)
-    : QWidget(nullptr), launcher_(launcher), traits_(std::move(traits))
+    : QWidget(nullptr),
+      launcher_(launcher),
+      traits_(std::move(traits)),
+      input_({[this](int16_t code) { GameKeyDown(code); }, [this](int16_t code) { GameKeyUp(code); },
+              [this] { close(); }})
 {
     setFocusPolicy(Qt::StrongFocus);
     // A fixed single border: the window can be moved, minimised and closed, never
@@ -52,8 +29,11 @@ GameForm::GameForm(Form1& launcher, GameTraits traits)
                    Qt::WindowCloseButtonHint);
     setFixedSize(traits_.designedSize);
     qApp->installEventFilter(this);
-    connect(&launcher_.gamepads, &Gamepads::changed, this, &GameForm::padInput);
-    connect(&padRepeat_, &QTimer::timeout, this, &GameForm::repeatPadKey);
+    // A pad acts as the keyboard does, in the window that has the keyboard.
+    connect(&launcher_.gamepads, &Gamepads::changed, this, [this](PadInput input, bool held) {
+        if (HasKeyboard())
+            input_.Pad(input, held);
+    });
 }
 
 GameForm::~GameForm()
@@ -153,26 +133,14 @@ void GameForm::UseLoop(ClickLoop& loop)
     clickLoop_ = &loop;
 }
 
-void GameForm::SetKeyboardButtons(const KeyboardButtons& buttons)
-{
-    buttons_ = buttons;
-}
-
 void GameForm::ReleaseHeldKeys()
 {
-    padRepeat_.stop();
-    // Taken first: a key-up handler may pump, and a key may arrive in that pump.
-    const std::vector<HeldKey> held = std::exchange(heldKeys_, {});
-    for (const HeldKey& key : held)
-        Guarded([&] { GameKeyUp(key.code); });
+    input_.ReleaseAll();
 }
 
 std::vector<int16_t> GameForm::heldKeys() const
 {
-    std::vector<int16_t> codes;
-    for (const HeldKey& key : heldKeys_)
-        codes.push_back(key.code);
-    return codes;
+    return input_.heldKeys();
 }
 
 bool GameForm::HasKeyboard() const
@@ -195,6 +163,12 @@ void GameForm::FireWaitingTimers()
         if (loop->timer().isActive())
             loop->Tick();
     }
+}
+
+void GameForm::StopWaitingTimers()
+{
+    for (TimerLoop* loop : timerLoops_)
+        loop->timer().stop();
 }
 
 void GameForm::ExitClick()
@@ -275,161 +249,7 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
     QWidget* first = focusWidget() ? focusWidget() : this;
     if (watched != first || first->window() != this || !isVisible())
         return false;
-    auto& key = *static_cast<QKeyEvent*>(event);
-    if (shortcut(key))
-        return true;
-    keyEvent(key);
-    return false;
-}
-
-void GameForm::keyEvent(QKeyEvent& event)
-{
-    if (event.type() == QEvent::KeyRelease && event.isAutoRepeat())
-        return;
-    Hold(kKeyboard, KeyCodeFromEvent(event), event.type() == QEvent::KeyPress);
-}
-
-// The one place where a key goes down or comes up for the game. The keyboard's every
-// press reaches it, the desktop's repeats among them; a pad pressing a key already
-// held adds nothing, and a key comes up only once no one holds it.
-void GameForm::Hold(KeySource source, int16_t code, bool down)
-{
-    const auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
-                                   [code](const HeldKey& key) { return key.code == code; });
-    const bool wasHeld = held != heldKeys_.end();
-    if (down) {
-        if (wasHeld)
-            held->sources |= source;
-        else if (code != 0)
-            heldKeys_.push_back({code, source});
-        if (source == kKeyboard || !wasHeld)
-            GameKeyDown(code);
-        return;
-    }
-    if (!wasHeld) {
-        // A key that went down before the window had the keyboard.
-        if (source == kKeyboard)
-            GameKeyUp(code);
-        return;
-    }
-    held->sources &= static_cast<uint8_t>(~source);
-    if (held->sources != 0)
-        return;
-    heldKeys_.erase(held);
-    GameKeyUp(code);
-}
-
-// A pad acts as the keyboard does, in the window that has the keyboard: its
-// directions hold the game's keys, its south button is "Continue", Start is the
-// game's key for it or "New Game", and Back closes the window as its close box does.
-void GameForm::padInput(PadInput input, bool held)
-{
-    if (!HasKeyboard())
-        return;
-    Guarded([&] {
-        switch (input) {
-        case PadInput::Up:
-        case PadInput::Down:
-        case PadInput::Left:
-        case PadInput::Right: {
-            const int16_t code = padKeys_.directions[static_cast<size_t>(input)];
-            Hold(kPad, code, held);
-            timePadRepeat(code, held);
-            return;
-        }
-        case PadInput::South:
-            if (held && Pressable(buttons_.continueButton))
-                Press(buttons_.continueButton);
-            return;
-        case PadInput::Start:
-            if (padKeys_.start != 0)
-                Hold(kPad, padKeys_.start, held);
-            else if (held && Pressable(buttons_.newGame))
-                Press(buttons_.newGame);
-            return;
-        case PadInput::Back:
-            if (held)
-                QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-            return;
-        }
-    });
-}
-
-// Who holds the key down now: the sources' bits, 0 when no one does.
-uint8_t GameForm::holders(int16_t code) const
-{
-    const auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
-                                   [code](const HeldKey& key) { return key.code == code; });
-    return held == heldKeys_.end() ? 0 : held->sources;
-}
-
-// A pad's direction repeats as a held key does on the desktop: the last one pressed,
-// after a pause that each new press starts again, until it is let go.
-void GameForm::timePadRepeat(int16_t code, bool pressed)
-{
-    if (pressed) {
-        padRepeatCode_ = code;
-        padRepeat_.start(kPadRepeatDelayMs);
-    } else if (code == padRepeatCode_) {
-        padRepeat_.stop();
-    }
-}
-
-// While the keyboard holds the key too, its own repeats are the ones that count.
-void GameForm::repeatPadKey()
-{
-    const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
-    padRepeat_.setInterval(1000 / std::max(rate, 1));
-    const uint8_t who = holders(padRepeatCode_);
-    if (!(who & kPad)) {
-        padRepeat_.stop();
-        return;
-    }
-    if (who == kPad)
-        Guarded([&] { GameKeyDown(padRepeatCode_); });
-}
-
-// The desktop's keys for the window's buttons. They are taken here and never reach
-// the game's key handlers; every other key, Q with Ctrl held among them when it
-// closes nothing, goes on as before.
-bool GameForm::shortcut(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers mods =
-        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
-    QAbstractButton* target = nullptr;
-    bool closes = false;
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (mods == Qt::NoModifier)
-            target = buttons_.continueButton;
-        break;
-    case Qt::Key_N:
-        if (mods == Qt::ControlModifier)
-            target = buttons_.newGame;
-        break;
-    case Qt::Key_F1:
-        if (mods == Qt::NoModifier)
-            target = buttons_.help;
-        break;
-    case Qt::Key_W:
-    case Qt::Key_Q:
-        closes = mods == Qt::ControlModifier;
-        break;
-    default:
-        break;
-    }
-    if (closes) {
-        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
-            QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-        return true;
-    }
-    if (!Pressable(target))
-        return false;
-    if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
-        Press(target);
-    return true;
+    return input_.Key(*static_cast<QKeyEvent*>(event));
 }
 
 }  // namespace vx

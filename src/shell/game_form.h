@@ -14,12 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/keys.h"
 #include "services/gamepads.h"
 #include "shell/game_index.h"
+#include "shell/game_input.h"
 
-class QAbstractButton;
-class QKeyEvent;
 
 namespace vx {
 
@@ -27,13 +25,6 @@ class ClickLoop;
 class Form1;
 class FullScreenView;
 class TimerLoop;
-
-/// The keys a pad presses in a game: the codes of its four directions (up, down,
-/// left, right) and of Start; where Start has no key (0) it presses "New Game".
-struct PadKeys {
-    std::array<int16_t, 4> directions{KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right};
-    int16_t start = 0;
-};
 
 /// What a game tells the kit about itself.
 struct GameTraits {
@@ -80,6 +71,8 @@ public:
     int LoopDepth() const;
     /// Ticks every timer loop whose timer is waiting to fire (tests drive frames so).
     void FireWaitingTimers();
+    /// Stops the timers that would start the game's timer loops.
+    void StopWaitingTimers();
     /// The game's own invariants that do not hold now, in words; empty when all hold.
     virtual QStringList BrokenInvariants() const { return {}; }
 
@@ -130,41 +123,18 @@ protected:
     void UseLoop(TimerLoop& loop);
     void UseLoop(ClickLoop& loop);
 
-    /// The buttons the keyboard presses beside the game's own keys, each only while
-    /// it is visible and enabled: Enter or Space "Continue", Ctrl+N "New Game", F1
-    /// "Help". Ctrl+W and Ctrl+Q close the window as its close box does. A game
-    /// without one of the buttons leaves it null.
-    struct KeyboardButtons {
-        QAbstractButton* continueButton = nullptr;
-        QAbstractButton* newGame = nullptr;
-        QAbstractButton* help = nullptr;
-    };
-    void SetKeyboardButtons(const KeyboardButtons& buttons);
+    /// The buttons the keyboard and the pads press beside the game's keys.
+    void SetKeyboardButtons(const KeyboardButtons& buttons) { input_.SetButtons(buttons); }
     /// The keys a pad presses in the game, where they are not the arrows and "New Game".
-    void SetPadKeys(const PadKeys& keys) { padKeys_ = keys; }
+    void SetPadKeys(const PadKeys& keys) { input_.SetPadKeys(keys); }
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Who holds a key down: a key is held while any of them holds it.
-    enum KeySource : uint8_t { kKeyboard = 1, kPad = 2 };
-    struct HeldKey {
-        int16_t code;
-        uint8_t sources;
-    };
-    static constexpr int kPadRepeatDelayMs = 500;
-
     void present();
-    void keyEvent(QKeyEvent& event);
-    void Hold(KeySource source, int16_t code, bool down);
-    bool shortcut(const QKeyEvent& event);
     bool leavesKeyboard(const QObject* watched, const QEvent& event) const;
     void followShowing(const QObject* watched, QEvent::Type type);
-    void padInput(PadInput input, bool held);
-    uint8_t holders(int16_t code) const;
-    void timePadRepeat(int16_t code, bool pressed);
-    void repeatPadKey();
 
     Form1& launcher_;
     GameTraits traits_;
@@ -172,13 +142,8 @@ private:
     std::unique_ptr<FullScreenView> fullScreenView_;
     std::vector<TimerLoop*> timerLoops_;
     ClickLoop* clickLoop_ = nullptr;
-    KeyboardButtons buttons_;
-    PadKeys padKeys_;
-    std::vector<HeldKey> heldKeys_;
+    GameInput input_;
     bool readsPads_ = false;
-    // Repeats the direction a pad pressed last, as the desktop repeats a held key.
-    QTimer padRepeat_;
-    int16_t padRepeatCode_ = 0;
 };
 
 }  // namespace vx

@@ -4,21 +4,22 @@
 // Windows here get real frames, real activation and, on X, real keys.
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
 #include <QtTest>
 
-#include "games/carrovan/carrovan_window.h"
 #include "games/munchola/munchola_window.h"
-#include "games/tallimo/tallimo_window.h"
 #include "platform/full_screen_view.h"
 #include "support/game_rig.h"
 
 using namespace vx;
 
 Q_DECLARE_METATYPE(vx::GameIndex)
+
 
 namespace {
 
@@ -34,20 +35,94 @@ bool TypeOnX(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+bool ClickOnX(QPoint global)
+{
+    return TypeOnX({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
 // A game opened on the rig for a check on the desktop. The games whose frames a
 // timer starts would run them on the rig's fake clock while a check waits for the
 // desktop: their timers are stopped.
 struct DesktopGame : test::GameRig {
-    DesktopGame(GameIndex game, bool fullScreen) : GameRig(game, fullScreen)
-    {
-        if (game == GameIndex::Carrovan)
-            form<Form3>().Timer2.stop();
-        if (game == GameIndex::Tallimo)
-            form<Form5>().Timer1.stop();
-    }
+    DesktopGame(GameIndex game, bool fullScreen) : GameRig(game, fullScreen) { stopFrames(); }
 };
 
+// How a player opens a game from the launcher.
+enum class Way { PlayMenuByKeyboard, PlayMenuByMouse, PlayOption };
+
+// Stops a game's frame timers as its window first shows, before any of them fires:
+// a game opened from the launcher's menu is loaded inside a test's wait.
+class FramesStoppedAtShow : public QObject {
+public:
+    explicit FramesStoppedAtShow(test::GameRig& rig) : rig_(rig) { qApp->installEventFilter(this); }
+    ~FramesStoppedAtShow() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == rig_.home->Game(rig_.game)) {
+            rig_.window = rig_.home->Game(rig_.game);
+            rig_.stopFrames();
+        }
+        return false;
+    }
+
+private:
+    test::GameRig& rig_;
+};
+
+QMenu* PlayMenu(const Form1& launcher)
+{
+    return launcher.menuBar()->actions().at(0)->menu();
+}
+
+// The launcher in front with the keyboard, then the game opened from it the way
+// given. Empty when the game's window shows; otherwise the step that failed.
+QString OpenFromTheLauncher(test::GameRig& rig, Way way)
+{
+    constexpr int kPatienceMs = 60000;
+    Form1& launcher = *rig.home;
+    launcher.show();
+    launcher.raise();
+    launcher.activateWindow();
+    if (!QTest::qWaitForWindowActive(&launcher, kPatienceMs))
+        return QStringLiteral("the launcher never had the keyboard");
+    QAction* item = launcher.cp(MenuIndex(rig.game));
+    QMenu* play = PlayMenu(launcher);
+    const auto menuShows = [&] { return QTest::qWaitFor([&] { return play->isVisible(); }, kPatienceMs); };
+    switch (way) {
+    case Way::PlayMenuByKeyboard: {
+        const QChar letter = item->text().at(item->text().indexOf(QLatin1Char('&')) + 1).toLower();
+        if (!TypeOnX({QStringLiteral("key"), QStringLiteral("alt+p")}) || !menuShows())
+            return QStringLiteral("Alt+P did not open the Play menu");
+        if (!TypeOnX({QStringLiteral("key"), QString(letter)}))
+            return QStringLiteral("the game's letter could not be typed");
+        break;
+    }
+    case Way::PlayMenuByMouse: {
+        QMenuBar& bar = *launcher.menuBar();
+        const QRect title = bar.actionGeometry(bar.actions().at(0));
+        if (!ClickOnX(bar.mapToGlobal(title.center())) || !menuShows())
+            return QStringLiteral("a click on Play did not open its menu");
+        // The menu is placed by the window manager's reply: its place is read once it shows.
+        if (!ClickOnX(play->mapToGlobal(play->actionGeometry(item).center())))
+            return QStringLiteral("the game's item could not be clicked");
+        break;
+    }
+    case Way::PlayOption:
+        // As the program does for --play: the item's click once the launcher shows.
+        launcher.PlayClick(rig.game);
+        break;
+    }
+    if (!QTest::qWaitFor([&] { return rig.window && rig.window->isVisible(); }, kPatienceMs))
+        return QStringLiteral("the game's window did not show");
+    return {};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 class DesktopCheck : public QObject {
     Q_OBJECT
@@ -112,6 +187,50 @@ private slots:
         QTRY_COMPARE(rig.window->heldKeys().size(), size_t(1));
         QVERIFY(TypeOnX({QStringLiteral("keyup"), QStringLiteral("x")}));
         QTRY_VERIFY(rig.window->heldKeys().empty());
+    }
+
+    void aGameOpenedFromTheLauncherHearsTheFirstKey_data()
+    {
+        QTest::addColumn<GameIndex>("game");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<Way>("way");
+        const std::pair<Way, const char*> ways[] = {{Way::PlayMenuByKeyboard, "Play menu by keyboard"},
+                                                    {Way::PlayMenuByMouse, "Play menu by mouse"},
+                                                    {Way::PlayOption, "--play"}};
+        for (const GameIndex game : kAllGames) {
+            for (const bool fullScreen : {false, true}) {
+                for (const auto& [way, name] : ways) {
+                    QTest::addRow("%s %s, %s", GameName(game), fullScreen ? "full screen" : "windowed", name)
+                        << game << fullScreen << way;
+                }
+            }
+        }
+    }
+    // The way a player goes: the launcher has the keyboard, the game is chosen from
+    // it, and the game's first key acts at once, with no click to wake it.
+    void aGameOpenedFromTheLauncherHearsTheFirstKey()
+    {
+        if (OnWayland())
+            QSKIP("the headless compositor has no keyboard to give a window, and a client can type none");
+        QFETCH(GameIndex, game);
+        QFETCH(bool, fullScreen);
+        QFETCH(Way, way);
+        // XWayland takes the modifiers from the compositor, not from keys typed
+        // through its test extension, and a pointer moved through it ends the server.
+        if (way != Way::PlayOption && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+            QSKIP("under XWayland neither Alt+P nor a click can be typed through the test extension");
+        test::GameRig rig(game, fullScreen, {}, test::GameRig::Opening::Unopened);
+        FramesStoppedAtShow stopped(rig);
+        const QString failed = OpenFromTheLauncher(rig, way);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QWidget& front = rig.front();
+        QVERIFY(QTest::qWaitForWindowExposed(&front, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(front.isActiveWindow(), 60000);
+        // A key no game acts on: only that it arrives is checked.
+        QVERIFY(TypeOnX({QStringLiteral("keydown"), QStringLiteral("x")}));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->heldKeys().size(), size_t(1), 60000);
+        QVERIFY(TypeOnX({QStringLiteral("keyup"), QStringLiteral("x")}));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->heldKeys().empty(), 60000);
     }
 
     void aKeyHeldAcrossAFocusChangeLeavesNothingHeld_data() { everyGame(true); }

@@ -4,9 +4,7 @@
 #include <QAction>
 #include <QSettings>
 
-#include "games/carrovan/carrovan_window.h"
 #include "games/game_list.h"
-#include "games/tallimo/tallimo_window.h"
 #include "platform/full_screen_view.h"
 #include "platform/pump.h"
 #include "platform/random.h"
@@ -30,7 +28,8 @@ FrameHook::~FrameHook()
     SetPumpHook({});
 }
 
-GameRig::GameRig(GameIndex game, bool fullScreen, Form1::GameFactory factory) : game(game)
+GameRig::GameRig(GameIndex game, bool fullScreen, Form1::GameFactory factory, Opening opening)
+    : game(game)
 {
     home = std::make_unique<Form1>(SettingsStore(folder.path()));
     home->SetEndProgram([this] { ++programEnds; });
@@ -44,6 +43,8 @@ GameRig::GameRig(GameIndex game, bool fullScreen, Form1::GameFactory factory) : 
     RegisterGames(*home);
     if (factory)
         home->RegisterGame(game, std::move(factory));
+    if (opening == Opening::Unopened)
+        return;
     reopen();
     window = home->Game(game);
 }
@@ -62,10 +63,8 @@ QWidget& GameRig::front() const
 
 void GameRig::stopFrames()
 {
-    if (game == GameIndex::Carrovan)
-        form<Form3>().Timer2.stop();
-    else if (game == GameIndex::Tallimo)
-        form<Form5>().Timer1.stop();
+    if (window)
+        window->StopWaitingTimers();
 }
 
 void GameRig::reopen()

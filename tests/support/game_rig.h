@@ -42,10 +42,15 @@ class GameRig {
 public:
     static constexpr uint32_t kSeed = 2024;
 
+    /// How the rig leaves the game: opened through its Play item, or not yet
+    /// opened (a test then opens it as a player does).
+    enum class Opening { Opened, Unopened };
+
     /// Opens game through its Play item, full screen or not, with every game of
     /// the pack registered as the program registers them; a factory given puts
     /// its own window behind the game's item instead.
-    explicit GameRig(GameIndex game, bool fullScreen = false, Form1::GameFactory factory = {});
+    explicit GameRig(GameIndex game, bool fullScreen = false, Form1::GameFactory factory = {},
+                     Opening opening = Opening::Opened);
     ~GameRig();
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
@@ -86,6 +91,7 @@ public:
     FakeCounter counter;
     ScriptedDisplay* display = nullptr;
     std::unique_ptr<Form1> home;
+    /// The game's window; null while an unopened game has not been opened.
     GameForm* window = nullptr;
     int programEnds = 0;
 };

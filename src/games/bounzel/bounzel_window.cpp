@@ -71,6 +71,7 @@ Form4::Form4(Form1& launcher) : GameForm(launcher, bounzelTraits())
     buildPlayfield();
     buildSide();
     buildHelpPanel();
+    SetKeyboardButtons({Command1, Command3, pomc, Command2});
     UseLoop(loop_);
 }
 
@@ -114,7 +115,6 @@ void Form4::buildSide()
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     connect(pomc, &QPushButton::clicked, this, [this] { HelpClick(); });
-    SetKeyboardButtons({Command1, Command3, pomc});
 
     for (int i = 0; i <= 2; ++i) {
         for (auto [row, y] : {std::pair{&lopte, 304}, {&lopte2, 336}}) {

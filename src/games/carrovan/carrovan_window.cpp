@@ -175,7 +175,7 @@ void Form3::buildMenuPanel()
                           QColor(0xC0, 0xFF, 0xC0), kComic975);
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
-    SetKeyboardButtons({nullptr, Command3, nullptr});
+    SetKeyboardButtons({nullptr, Command3, nullptr, Command6});
     // Q and A shift the gears: a pad's up and down shift them too.
     SetPadKeys({{KeyCode::Q, KeyCode::A, KeyCode::K, KeyCode::L}, KeyCode::Escape});
 

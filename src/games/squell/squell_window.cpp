@@ -71,8 +71,8 @@ Form6::Form6(Form1& launcher) : GameForm(launcher, squellTraits())
     // Made after the board, so each lies on top of it; the help panel covers "Continue".
     Command1 = MakeButton(this, QRect(200, 208, 73, 25), QStringLiteral("Continue"), kButtonFace);
     connect(Command1, &QPushButton::clicked, this, [this] { ContinueClick(); });
-    SetKeyboardButtons({Command1, Command3, pomc});
     buildHelpPanel();
+    SetKeyboardButtons({Command1, Command3, pomc, Command2});
     UseLoop(loop_);
 }
 
