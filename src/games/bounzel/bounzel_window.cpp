@@ -297,26 +297,37 @@ void Form4::ShowFlames(int16_t colour, int last)
 
 void Form4::KeyDown(int16_t k)
 {
-    if ((k == KeyCode::Q || k == KeyCode::Up) && st_.PlayerY > 0)
-        st_.KeysY |= 1;
-    if ((k == KeyCode::A || k == KeyCode::Down) && st_.PlayerY < S::kPaddleMaxY)
-        st_.KeysY |= 2;
-    if ((k == KeyCode::K || k == KeyCode::Left) && st_.PlayerX > 0)
-        st_.KeysX |= 1;
-    if ((k == KeyCode::L || k == KeyCode::Right) && st_.PlayerX < S::kPlayerMaxX)
-        st_.KeysX |= 2;
+    switch (DirectionOfKey(k)) {
+    case Direction::Up:
+        if (st_.PlayerY > 0)
+            st_.KeysY |= 1;
+        break;
+    case Direction::Down:
+        if (st_.PlayerY < S::kPaddleMaxY)
+            st_.KeysY |= 2;
+        break;
+    case Direction::Left:
+        if (st_.PlayerX > 0)
+            st_.KeysX |= 1;
+        break;
+    case Direction::Right:
+        if (st_.PlayerX < S::kPlayerMaxX)
+            st_.KeysX |= 2;
+        break;
+    case Direction::None:
+        break;
+    }
 }
 
 void Form4::KeyUp(int16_t k)
 {
-    if (k == KeyCode::Q || k == KeyCode::Up)
-        st_.KeysY &= 2;
-    if (k == KeyCode::A || k == KeyCode::Down)
-        st_.KeysY &= 1;
-    if (k == KeyCode::K || k == KeyCode::Left)
-        st_.KeysX &= 2;
-    if (k == KeyCode::L || k == KeyCode::Right)
-        st_.KeysX &= 1;
+    switch (DirectionOfKey(k)) {
+    case Direction::Up: st_.KeysY &= 2; break;
+    case Direction::Down: st_.KeysY &= 1; break;
+    case Direction::Left: st_.KeysX &= 2; break;
+    case Direction::Right: st_.KeysX &= 1; break;
+    case Direction::None: break;
+    }
 }
 
 void Form4::ContinueClick()

@@ -149,26 +149,37 @@ void Form2::ResetBoard()
 
 void Form2::KeyDown(int16_t k)
 {
-    if ((k == KeyCode::Q || k == KeyCode::Up) && st_.PlayerY > 0)
-        st_.KeysV |= 1;
-    if ((k == KeyCode::A || k == KeyCode::Down) && st_.PlayerY < S::kLastPosition)
-        st_.KeysV |= 2;
-    if ((k == KeyCode::K || k == KeyCode::Left) && st_.PlayerX > 0)
-        st_.KeysH |= 1;
-    if ((k == KeyCode::L || k == KeyCode::Right) && st_.PlayerX < S::kLastPosition)
-        st_.KeysH |= 2;
+    switch (DirectionOfKey(k)) {
+    case Direction::Up:
+        if (st_.PlayerY > 0)
+            st_.KeysV |= 1;
+        break;
+    case Direction::Down:
+        if (st_.PlayerY < S::kLastPosition)
+            st_.KeysV |= 2;
+        break;
+    case Direction::Left:
+        if (st_.PlayerX > 0)
+            st_.KeysH |= 1;
+        break;
+    case Direction::Right:
+        if (st_.PlayerX < S::kLastPosition)
+            st_.KeysH |= 2;
+        break;
+    case Direction::None:
+        break;
+    }
 }
 
 void Form2::KeyUp(int16_t k)
 {
-    if (k == KeyCode::Q || k == KeyCode::Up)
-        st_.KeysV &= 2;
-    if (k == KeyCode::A || k == KeyCode::Down)
-        st_.KeysV &= 1;
-    if (k == KeyCode::K || k == KeyCode::Left)
-        st_.KeysH &= 2;
-    if (k == KeyCode::L || k == KeyCode::Right)
-        st_.KeysH &= 1;
+    switch (DirectionOfKey(k)) {
+    case Direction::Up: st_.KeysV &= 2; break;
+    case Direction::Down: st_.KeysV &= 1; break;
+    case Direction::Left: st_.KeysH &= 2; break;
+    case Direction::Right: st_.KeysH &= 1; break;
+    case Direction::None: break;
+    }
 }
 
 void Form2::NewGameClick()

@@ -12,19 +12,19 @@ using S = SquellState;
 
 bool isUp(int16_t code)
 {
-    return code == KeyCode::Q || code == KeyCode::Up;
+    return DirectionOfKey(code) == Direction::Up;
 }
 bool isDown(int16_t code)
 {
-    return code == KeyCode::A || code == KeyCode::Down;
+    return DirectionOfKey(code) == Direction::Down;
 }
 bool isLeft(int16_t code)
 {
-    return code == KeyCode::K || code == KeyCode::Left;
+    return DirectionOfKey(code) == Direction::Left;
 }
 bool isRight(int16_t code)
 {
-    return code == KeyCode::L || code == KeyCode::Right;
+    return DirectionOfKey(code) == Direction::Right;
 }
 
 void redrawBoard(const S& st, SquellEffects& fx)
