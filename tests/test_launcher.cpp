@@ -140,6 +140,8 @@ private slots:
     void backdropBIsBlueTilesWithTheBannerOverClouds();
     void playWithoutARegisteredGameDoesNothing();
     void aLetterChoosesAPlayItemWhileTheMenuIsOpen();
+    void menuLettersGoByTheirPlaceOnALayoutWithoutLatinLetters_data();
+    void menuLettersGoByTheirPlaceOnALayoutWithoutLatinLetters();
     void playCreatesAGameOnceAndShowsItAgainWithoutReloading();
     void homePageOpensTheShippedPageInTheBrowser();
     void closingReleasesTheStopwatchAndEndsTheProgram();
@@ -399,6 +401,43 @@ void TestLauncher::aLetterChoosesAPlayItemWhileTheMenuIsOpen()
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(other.size(), 0);
     QVERIFY(!play->isVisible());
+}
+
+void TestLauncher::menuLettersGoByTheirPlaceOnALayoutWithoutLatinLetters_data()
+{
+    QTest::addColumn<int>("keyOnP");
+    QTest::addColumn<QString>("textOnP");
+    QTest::addColumn<int>("keyOnT");
+    QTest::addColumn<QString>("textOnT");
+    QTest::newRow("Russian") << 0x417 << QStringLiteral("\u0437") << 0x415 << QStringLiteral("\u0435");
+    QTest::newRow("Greek") << 0x3A0 << QStringLiteral("\u03C0") << 0x3A4 << QStringLiteral("\u03C4");
+}
+
+// Alt with the key at P's place opens Play, and the key at T's place chooses Tallimo,
+// as the scan codes of a PC keyboard place them (the kernel's key number plus 8).
+void TestLauncher::menuLettersGoByTheirPlaceOnALayoutWithoutLatinLetters()
+{
+    QFETCH(int, keyOnP);
+    QFETCH(QString, textOnP);
+    QFETCH(int, keyOnT);
+    QFETCH(QString, textOnT);
+    Launcher launcher;
+    Form1& form = *launcher.form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy chosen(form.cp(3), &QAction::triggered);
+    QSignalSpy other(form.cp(4), &QAction::triggered);
+    QMenu* play = form.menuBar()->actions().at(0)->menu();
+
+    QKeyEvent altP(QEvent::KeyPress, keyOnP, Qt::AltModifier, 33, 0, 0, textOnP);
+    QApplication::sendEvent(&form, &altP);
+    QTRY_VERIFY(play->isVisible());
+    QKeyEvent t(QEvent::KeyPress, keyOnT, Qt::NoModifier, 28, 0, 0, textOnT);
+    QApplication::sendEvent(play, &t);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(other.size(), 0);
+    QTRY_VERIFY(!play->isVisible());
 }
 
 void TestLauncher::playCreatesAGameOnceAndShowsItAgainWithoutReloading()

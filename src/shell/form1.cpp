@@ -5,9 +5,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -20,6 +22,7 @@
 #include "platform/assets.h"
 #include "platform/desktop_opener.h"
 #include "platform/fonts.h"
+#include "platform/keys.h"
 #include "services/sound_bank.h"
 #include "services/virtual_display.h"
 #include "shell/controls.h"
@@ -106,6 +109,7 @@ Form1::Form1(SettingsStore store, QWidget* parent)
     // A fixed border: the window keeps the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetDisplayDevice(std::make_unique<VirtualDisplay>());
+    qApp->installEventFilter(this);
     Load();
 }
 
@@ -321,6 +325,51 @@ void Form1::HomePageClick()
         if (!page.isEmpty())
             OpenUrlQuietly(QUrl::fromLocalFile(page));
     });
+}
+
+// Whether object is one of the launcher's menus (a menu is a window of its own).
+bool Form1::ownsMenu(const QObject* object) const
+{
+    if (!qobject_cast<const QMenu*>(object))
+        return false;
+    for (const QObject* owner = object->parent(); owner; owner = owner->parent()) {
+        if (owner == this)
+            return true;
+    }
+    return false;
+}
+
+// The menus find their items by the letter a key types. A key that types no Latin
+// letter (Cyrillic, Greek) stands for the letter at its place, as the games read it.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = *static_cast<const QKeyEvent*>(event);
+    const int16_t letter = LetterAtPlace(key);
+    if (letter == 0)
+        return false;
+    const QChar latin = QChar(letter).toLower();
+    if (ownsMenu(watched)) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_A + (letter - 'A'), key.modifiers(), QString(latin));
+        QCoreApplication::sendEvent(watched, &typed);
+        return true;
+    }
+    const bool inWindow = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
+    if (!inWindow || key.modifiers() != Qt::AltModifier)
+        return false;
+    for (QAction* title : menuBar()->actions()) {
+        const QString text = title->text();
+        const qsizetype mark = text.indexOf(QLatin1Char('&'));
+        if (mark < 0 || mark + 1 >= text.size() || text.at(mark + 1).toLower() != latin)
+            continue;
+        if (title->menu())
+            menuBar()->setActiveAction(title);
+        else
+            title->trigger();
+        return true;
+    }
+    return false;
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -97,6 +97,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Alt with a letter, and a letter in an open menu, by the key's place on a
+    /// layout without Latin letters, where the menus' own letters would be dead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -104,6 +107,7 @@ private:
     void Load();
     void ApplySoundSwitch();
     void ComposeBackdrop(PictureBox& target, const PictureBox& tile, int rows, int columns);
+    bool ownsMenu(const QObject* object) const;
 
     SettingsStore store_;
     QIcon icon_;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
@@ -14,6 +15,7 @@
 
 #include "games/munchola/munchola_window.h"
 #include "platform/full_screen_view.h"
+#include "platform/keys.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -79,7 +81,10 @@ QMenu* PlayMenu(const Form1& launcher)
 
 // The launcher in front with the keyboard, then the game opened from it the way
 // given. Empty when the game's window shows; otherwise the step that failed.
-QString OpenFromTheLauncher(test::GameRig& rig, Way way)
+// The keyboard's way types the keysyms given for Alt's P and the game's letter,
+// those of the layout in use at those keys' places; by default the US ones.
+QString OpenFromTheLauncher(test::GameRig& rig, Way way, const QString& keyOfP = QStringLiteral("p"),
+                            const QString& keyOfLetter = {})
 {
     constexpr int kPatienceMs = 60000;
     Form1& launcher = *rig.home;
@@ -93,10 +98,12 @@ QString OpenFromTheLauncher(test::GameRig& rig, Way way)
     const auto menuShows = [&] { return QTest::qWaitFor([&] { return play->isVisible(); }, kPatienceMs); };
     switch (way) {
     case Way::PlayMenuByKeyboard: {
-        const QChar letter = item->text().at(item->text().indexOf(QLatin1Char('&')) + 1).toLower();
-        if (!TypeOnX({QStringLiteral("key"), QStringLiteral("alt+p")}) || !menuShows())
+        const QString letter =
+            keyOfLetter.isEmpty() ? QString(item->text().at(item->text().indexOf(QLatin1Char('&')) + 1).toLower())
+                                  : keyOfLetter;
+        if (!TypeOnX({QStringLiteral("key"), QStringLiteral("alt+") + keyOfP}) || !menuShows())
             return QStringLiteral("Alt+P did not open the Play menu");
-        if (!TypeOnX({QStringLiteral("key"), QString(letter)}))
+        if (!TypeOnX({QStringLiteral("key"), letter}))
             return QStringLiteral("the game's letter could not be typed");
         break;
     }
@@ -231,6 +238,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->heldKeys().size(), size_t(1), 60000);
         QVERIFY(TypeOnX({QStringLiteral("keyup"), QStringLiteral("x")}));
         QTRY_VERIFY_WITH_TIMEOUT(rig.window->heldKeys().empty(), 60000);
+    }
+
+    void keysGoByTheirPlaceOnLayoutsWithoutLatinLetters_data()
+    {
+        // The keysyms each layout has at the places of P, M, Q and W.
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("us") << "us" << QStringList{"p", "m", "q", "w"};
+        QTest::newRow("fr: by the labels") << "fr" << QStringList{"p", "m", "q", "w"};
+        QTest::newRow("ru") << "ru"
+                            << QStringList{"Cyrillic_ze", "Cyrillic_softsign", "Cyrillic_shorti", "Cyrillic_tse"};
+        QTest::newRow("gr") << "gr" << QStringList{"Greek_pi", "Greek_mu", "semicolon", "Greek_finalsmallsigma"};
+    }
+    // On one layout alone, as a player has it: Alt+P and Munchola's letter open the
+    // game, Q is the game's up, and Ctrl+W closes the window.
+    void keysGoByTheirPlaceOnLayoutsWithoutLatinLetters()
+    {
+        if (OnWayland() || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+            QSKIP("the compositor, not the X server, holds the layout");
+        QFETCH(QString, layout);
+        QFETCH(QStringList, keys);
+        QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}), 0);
+        const auto usAgain = qScopeGuard(
+            [] { QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")}); });
+        test::GameRig rig(GameIndex::Munchola, false, {}, test::GameRig::Opening::Unopened);
+        FramesStoppedAtShow stopped(rig);
+        const QString failed = OpenFromTheLauncher(rig, Way::PlayMenuByKeyboard, keys[0], keys[1]);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->isActiveWindow(), 60000);
+        QVERIFY(TypeOnX({QStringLiteral("keydown"), keys[2]}));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->heldKeys(), std::vector<int16_t>{KeyCode::Q}, 60000);
+        QVERIFY(TypeOnX({QStringLiteral("keyup"), keys[2]}));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->heldKeys().empty(), 60000);
+        QVERIFY(TypeOnX({QStringLiteral("key"), QStringLiteral("ctrl+") + keys[3]}));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 60000);
     }
 
     void aKeyHeldAcrossAFocusChangeLeavesNothingHeld_data() { everyGame(true); }
