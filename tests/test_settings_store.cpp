@@ -122,6 +122,7 @@ private slots:
     void writtenTextsReadBackThroughQSettings();
     void anUpdateSeesWhatAnotherStoreWroteMeanwhile();
     void twoStoresOnOneFileNeverWriteFromAnOldCopy();
+    void copiesWritingAtOnceLoseNoValue();
     void aStaleLockIsTakenAtOnce_data();
     void aStaleLockIsTakenAtOnce();
     void aLockHeldByALiveCopyKeepsTheValueWaiting();
@@ -225,6 +226,43 @@ void TestSettingsStore::twoStoresOnOneFileNeverWriteFromAnOldCopy()
         QCOMPARE(read(store, QStringLiteral("Hiscore3")), QStringLiteral("30"));
     }
     QCOMPARE(stored(path, QStringLiteral("Hiscore2")), QStringLiteral("20"));
+}
+
+// Copies of the program writing at once, as four launchers would: each has its
+// own store, and every value of every copy reaches the file, the shared record as
+// the highest of them.
+void TestSettingsStore::copiesWritingAtOnceLoseNoValue()
+{
+    QTemporaryDir folder;
+    constexpr int kCopies = 4;
+    constexpr int kWrites = 40;
+    std::vector<std::unique_ptr<QThread>> copies;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        copies.emplace_back(QThread::create([&folder, copy] {
+            const SettingsStore store(folder.path());
+            for (int i = 0; i < kWrites; ++i) {
+                write(store, QStringLiteral("Copy%1Key%2").arg(copy).arg(i), QString::number(i));
+                const int score = copy * kWrites + i;
+                store.Update(kAppName, kSettingsSection, QStringLiteral("Hiscore1"),
+                             [score](const std::optional<QString>& record) -> std::optional<QString> {
+                                 if (record && record->toInt() >= score)
+                                     return std::nullopt;
+                                 return QString::number(score);
+                             });
+            }
+            store.Flush(SettingsStore::kExitWait);
+        }));
+        copies.back()->start();
+    }
+    for (const auto& copy : copies)
+        QVERIFY(copy->wait(QDeadlineTimer(300000)));
+    const SettingsStore store(folder.path());
+    const QSettings direct(store.FilePath(kAppName), QSettings::IniFormat);
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (int i = 0; i < kWrites; ++i)
+            QCOMPARE(direct.value(QStringLiteral("Settings/Copy%1Key%2").arg(copy).arg(i)).toString(), QString::number(i));
+    }
+    QCOMPARE(direct.value(QStringLiteral("Settings/Hiscore1")).toString(), QString::number(kCopies * kWrites - 1));
 }
 
 enum LockKind { EmptyLock, EndedOwner, Pipe, EmptyFolder, DanglingLink, LinkToAFile, Socket, FolderWithAFile };

@@ -461,10 +461,11 @@ LockFile::Made LockFile::make()
     record.l_type = F_WRLCK;
     record.l_whence = SEEK_SET;
     ::fcntl(fd, F_SETLK, &record);
-    const QByteArray program = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8();
-    const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n' + program + '\n' +
-                             QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-                             QSysInfo::bootUniqueId() + '\n';
+    // The process number, then what names the machine and its run, as QLockFile writes them.
+    static const QByteArray machine = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8() +
+                                      '\n' + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
+                                      '\n' + QSysInfo::bootUniqueId() + '\n';
+    const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n' + machine;
     qsizetype written = 0;
     while (written < owner.size()) {
         const ssize_t step = ::write(fd, owner.constData() + written, size_t(owner.size() - written));
