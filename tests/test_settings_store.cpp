@@ -467,39 +467,52 @@ void TestSettingsStore::aFullDiskIsReportedAsSuch()
 void TestSettingsStore::aFileOfAnotherUserKeepsItsOwner_data()
 {
     QTest::addColumn<bool>("asSuperuser");
-    QTest::newRow("written by the superuser with the player's HOME") << true;
-    QTest::newRow("written by an ordinary user") << false;
+    QTest::addColumn<bool>("fileThere");  // or the player's configuration folder holds no store yet
+    QTest::newRow("written by the superuser with the player's HOME") << true << true;
+    QTest::newRow("made by the superuser with the player's HOME") << true << false;
+    QTest::newRow("written by an ordinary user") << false << true;
 }
 
 // Run with sudo -E, the program writes the player's file: it stays the player's,
-// with its mode. An ordinary user leaves another user's file as it is. Files of
-// another user can only be made by the superuser.
+// with its mode, and a store it makes is the player's too. An ordinary user
+// leaves another user's file as it is. Files of another user can only be made by
+// the superuser.
 void TestSettingsStore::aFileOfAnotherUserKeepsItsOwner()
 {
     QFETCH(bool, asSuperuser);
+    QFETCH(bool, fileThere);
     if (::geteuid() != 0)
         QSKIP("only the superuser can give a file to another user");
     QTemporaryDir folder;
     const SettingsStore store(folder.path());
     const QString path = store.FilePath(kAppName);
-    putFile(path, "[Settings]\nSpeed=250\n");
     constexpr uid_t kPlayer = 4321;
     const QByteArray native = QFile::encodeName(path);
-    QCOMPARE(::chown(native.constData(), kPlayer, kPlayer), 0);
-    QCOMPARE(::chmod(native.constData(), 0646), 0);  // anyone may write it
-    for (const QString& each : {folder.path(), QFileInfo(path).path()})
-        QCOMPARE(::chmod(QFile::encodeName(each).constData(), 0777), 0);
+    QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), kPlayer, kPlayer), 0);
+    if (fileThere) {
+        putFile(path, "[Settings]\nSpeed=250\n");
+        for (const QString& each : {QFileInfo(path).path(), path})
+            QCOMPARE(::chown(QFile::encodeName(each).constData(), kPlayer, kPlayer), 0);
+        QCOMPARE(::chmod(native.constData(), 0646), 0);  // anyone may write it
+        for (const QString& each : {folder.path(), QFileInfo(path).path()})
+            QCOMPARE(::chmod(QFile::encodeName(each).constData(), 0777), 0);
+    }
     test::CaughtStderr caught;
     {
         const test::AsOrdinaryUser user(!asSuperuser);
         QCOMPARE(write(store, QStringLiteral("Speed"), QStringLiteral("300")), asSuperuser);
     }
     const QByteArray printed = caught.release();
+    for (const QString& each : {QFileInfo(path).path(), path}) {
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(each).constData(), &info), 0);
+        QCOMPARE(info.st_uid, kPlayer);
+        QCOMPARE(info.st_gid, gid_t(kPlayer));
+    }
     struct stat info {};
     QCOMPARE(::stat(native.constData(), &info), 0);
-    QCOMPARE(info.st_uid, kPlayer);
-    QCOMPARE(info.st_gid, gid_t(kPlayer));
-    QCOMPARE(info.st_mode & 07777, mode_t(0646));
+    if (fileThere)
+        QCOMPARE(info.st_mode & 07777, mode_t(0646));
     QCOMPARE(stored(path, QStringLiteral("Speed")), asSuperuser ? QStringLiteral("300") : QStringLiteral("250"));
     if (!asSuperuser)
         QVERIFY2(printed.contains("belongs to another user"), printed.constData());
