@@ -518,7 +518,7 @@ void TestSettingsStore::aFileOfAnotherUserKeepsItsOwner()
         QVERIFY2(printed.contains("belongs to another user"), printed.constData());
 }
 
-// A copy killed while it saved leaves the temporary file of the save; the next
+// A copy killed while it saved (or made the lock) leaves a temporary file; the next
 // start removes it once its writer has ended, and nothing else that stands beside
 // the store: a player's copies keep whatever name they were given.
 void TestSettingsStore::leftoversOfAnUnfinishedSaveAreRemoved()
@@ -527,7 +527,8 @@ void TestSettingsStore::leftoversOfAnUnfinishedSaveAreRemoved()
     const SettingsStore store(folder.path());
     QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
     const QString path = store.FilePath(kAppName);
-    const QStringList leftovers{path + ".vexlor-save-2147483646", path + ".vexlor-save-" + QString::number(::getpid())};
+    const QStringList leftovers{path + ".vexlor-save-2147483646", path + ".vexlor-save-" + QString::number(::getpid()),
+                                path + ".lock.vexlor-save-2147483646.3", path + ".lock.rmlock.vexlor-save-2147483646.4"};
     const QStringList kept{path,
                            path + ".backup",
                            path + ".Backup",
@@ -536,6 +537,7 @@ void TestSettingsStore::leftoversOfAnUnfinishedSaveAreRemoved()
                            path + ".aB3xYz",
                            path + ".bad",
                            path + ".vexlor-save-1",  // its writer still runs
+                           path + ".lock.vexlor-save-1.3",
                            path + ".vexlor-save-",
                            path + ".vexlor-save-12x",
                            QFileInfo(path).absolutePath() + "/Other.ini.vexlor-save-2147483646"};

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -327,6 +329,12 @@ bool tooLarge(const QString& path)
 
 // ---- The lock ----
 
+// The temporary files of a save and of a lock being made: the name of the file
+// they stand for, a mark no one gives a file of their own, and the writing
+// process's number (and a count, for a lock), so that a later start can tell
+// whether their writer is still running.
+const QString kSaveMark = QStringLiteral(".vexlor-save-");
+
 // A lock whose owner is alive but which has stood this long was left by a copy
 // that ended and whose process number has since gone to another program.
 constexpr qint64 kLockStaleMs = 5000;
@@ -446,42 +454,73 @@ private:
     int fd_ = -1;
 };
 
-LockFile::Made LockFile::make()
+// A new file at name, held with flock and fcntl and naming its owner: the
+// process number, then what names the machine and its run, as QLockFile writes
+// them. Its descriptor, or -1 with errno set (EEXIST: something stands there).
+int makeOwnedFile(const QByteArray& name, int& error)
 {
-    const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        if (errno == EEXIST)
-            return Made::Exists;
         error = errno;
-        reason = QStringLiteral("its lock file %1 cannot be made: %2").arg(name(), errorText(error));
-        return Made::Failed;
+        return -1;
     }
     ::flock(fd, LOCK_EX | LOCK_NB);
     struct flock record {};
     record.l_type = F_WRLCK;
     record.l_whence = SEEK_SET;
     ::fcntl(fd, F_SETLK, &record);
-    // The process number, then what names the machine and its run, as QLockFile writes them.
     static const QByteArray machine = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8() +
                                       '\n' + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
                                       '\n' + QSysInfo::bootUniqueId() + '\n';
     const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n' + machine;
-    qsizetype written = 0;
-    while (written < owner.size()) {
+    for (qsizetype written = 0; written < owner.size();) {
         const ssize_t step = ::write(fd, owner.constData() + written, size_t(owner.size() - written));
         if (step < 0 && errno == EINTR)
             continue;
         if (step <= 0) {
             error = step < 0 ? errno : ENOSPC;
-            ::unlink(path_.constData());
+            ::unlink(name.constData());
             ::close(fd);
-            reason = QStringLiteral("its lock file %1 cannot be written: %2").arg(name(), errorText(error));
-            return Made::Failed;
+            return -1;
         }
         written += step;
     }
-    fd_ = fd;
-    return Made::Yes;
+    return fd;
+}
+
+// The lock is made whole under a name of its own, then linked into its place: no
+// other copy ever sees it without its owner's name or its flock. Where the file
+// system has no hard links, it is made in place as QLockFile makes it.
+LockFile::Made LockFile::make()
+{
+    static std::atomic<int> made{0};
+    const QByteArray whole = path_ + kSaveMark.toUtf8() + QByteArray::number(qint64(::getpid())) + '.' +
+                             QByteArray::number(++made);
+    ::unlink(whole.constData());  // left by an earlier process of this number
+    int fd = makeOwnedFile(whole, error);
+    if (fd >= 0) {
+        const int linked = ::link(whole.constData(), path_.constData());
+        const int linkError = errno;
+        ::unlink(whole.constData());
+        if (linked == 0) {
+            fd_ = fd;
+            return Made::Yes;
+        }
+        ::close(fd);
+        if (linkError == EEXIST)
+            return Made::Exists;
+        fd = makeOwnedFile(path_, error);
+        if (fd >= 0) {
+            fd_ = fd;
+            return Made::Yes;
+        }
+    }
+    if (error == EEXIST)
+        return Made::Exists;
+    reason = error == ENOSPC || error == EDQUOT
+                 ? QStringLiteral("its lock file %1 cannot be written: %2").arg(name(), errorText(error))
+                 : QStringLiteral("its lock file %1 cannot be made: %2").arg(name(), errorText(error));
+    return Made::Failed;
 }
 
 LockFile::Result LockFile::take(std::chrono::milliseconds patience, bool isGuard)
@@ -489,6 +528,7 @@ LockFile::Result LockFile::take(std::chrono::milliseconds patience, bool isGuard
     QElapsedTimer waited;
     waited.start();
     int looksWithoutOwner = 0;
+    ino_t unnamedInode = 0;
     int quickRetries = 0;
     while (true) {
         switch (make()) {
@@ -505,9 +545,12 @@ LockFile::Result LockFile::take(std::chrono::milliseconds patience, bool isGuard
         }
         bool stale = standing.kind == Standing::Other;
         if (standing.kind == Standing::Regular) {
-            // A maker writes its name at once: a lock seen without one on two looks a
-            // millisecond apart was left by a copy killed as it made it.
-            looksWithoutOwner = standing.named ? 0 : looksWithoutOwner + 1;
+            // A maker writes its name at once (this program before the lock shows at
+            // all, QLockFile right after making it): the same lock seen without one on
+            // two looks a millisecond apart was left by a copy killed as it made it.
+            looksWithoutOwner = standing.named || standing.inode != unnamedInode ? 0 : looksWithoutOwner;
+            looksWithoutOwner += standing.named ? 0 : 1;
+            unnamedInode = standing.inode;
             const bool ownerEnded = standing.named &&
                                     (standing.host.isEmpty() || standing.host == QSysInfo::machineHostName()) &&
                                     processEnded(standing.pid);
@@ -569,10 +612,6 @@ LockFile::Removal LockFile::removeStale(const Standing& seen, bool isGuard)
 
 // ---- Saving ----
 
-// A save's temporary file: the store file's name, a mark no one gives a file of
-// their own, and the saving process's number, so that a later start can tell
-// whether its writer is still running.
-const QString kSaveMark = QStringLiteral(".vexlor-save-");
 
 // The folder for a store file, made as needed. The superuser run with a player's
 // HOME gives each new folder to the owner of the folder it is made in.
@@ -1011,18 +1050,23 @@ void SettingsStore::RemoveLeftovers(const QString& application) const
     LockFile lock(path + QStringLiteral(".lock"));
     if (lock.take(kWriteWait) != LockFile::Result::Taken)
         return;
-    // Only the temporary files of a save, whose names no one else gives a file, and
-    // only when the process that wrote one has ended.
+    // Only the temporary files of a save or of a lock being made, whose names no
+    // one else gives a file, and only when the process that wrote one has ended.
     const QFileInfo store(path);
-    const QString prefix = store.fileName() + kSaveMark;
+    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(store.fileName()) + QStringLiteral("(\\.lock(\\.rmlock)?)?") +
+        QRegularExpression::escape(kSaveMark) + QStringLiteral("([0-9]+)(\\.[0-9]+)?")));
     const QDir folder = store.absoluteDir();
-    for (const QString& name : folder.entryList({prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
-        bool number = false;
-        const qint64 writer = name.mid(prefix.size()).toLongLong(&number);
+    const QStringList names = folder.entryList({store.fileName() + QLatin1Char('*')},
+                                               QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = temporary.match(name);
         const QByteArray leftover = QFile::encodeName(folder.filePath(name));
         struct stat info {};
-        if (number && name.mid(prefix.size()).front().isDigit() && ::lstat(leftover.constData(), &info) == 0 &&
-            S_ISREG(info.st_mode) && (writer == ::getpid() || processEnded(writer)))
+        if (!match.hasMatch() || ::lstat(leftover.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        const qint64 writer = match.captured(3).toLongLong();
+        if (writer == ::getpid() || processEnded(writer))
             ::unlink(leftover.constData());
     }
 }
