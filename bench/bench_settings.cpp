@@ -6,7 +6,7 @@
 // only what beats the record stored: the record must end as the higher of the two.
 //
 // Figures: median and longest time of a write, in milliseconds; the record the two
-// copies left, and how many of their writes gave up waiting for the other's lock.
+// copies left, and how many of their writes left the value waiting for the other's lock.
 // Usage: bench_settings [writes per case, default 200] [folder, default a temporary one]
 
 #include <QCoreApplication>
@@ -28,21 +28,23 @@ using namespace vx;
 
 namespace {
 
-// Raises the record to first, first + 2, ... below end, as a game that beat it would.
+// Raises the record to first, first + 2, ... below end, as a game that beat it
+// would; the values that wait for the other's lock go at the end. How many writes
+// left their value waiting.
 int raiseRecord(const SettingsStore& store, int first, int end)
 {
-    int gaveUp = 0;
+    int waited = 0;
     for (int score = first; score < end; score += 2) {
-        bool beaten = true;  // until the stored record is seen
-        const bool stored = store.Update(kAppName, kSettingsSection, QStringLiteral("Hiscore2"),
-                                         [&](const std::optional<QString>& record) -> std::optional<QString> {
-                                             beaten = !record || record->toInt() < score;
-                                             return beaten ? std::optional<QString>(QString::number(score))
-                                                           : std::nullopt;
-                                         });
-        gaveUp += beaten && !stored ? 1 : 0;
+        store.Update(kAppName, kSettingsSection, QStringLiteral("Hiscore2"),
+                     [score](const std::optional<QString>& record) -> std::optional<QString> {
+                         if (record && record->toInt() >= score)
+                             return std::nullopt;
+                         return QString::number(score);
+                     });
+        waited += store.HasPending() ? 1 : 0;
     }
-    return gaveUp;
+    store.Flush(SettingsStore::kExitWait);
+    return waited;
 }
 
 // On a busy machine a write mostly waits for a processor: its own work is this.
@@ -111,14 +113,14 @@ int main(int argc, char* argv[])
     const pid_t other = fork();
     if (other == 0)
         _exit(std::min(raiseRecord(store, 1, 2 * writes), 255));
-    const int gaveUp = raiseRecord(store, 2, 2 * writes);
+    const int waited = raiseRecord(store, 2, 2 * writes);
     int status = 0;
     waitpid(other, &status, 0);
-    const int otherGaveUp = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int otherWaited = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     const QString record =
         store.Read(kAppName, kSettingsSection, QStringLiteral("Hiscore2"), QString()).value_or(QString());
     const bool kept = record == QString::number(2 * writes - 1);
-    std::printf("two copies raising one record     %5d writes each  record %s (%s)  gave up waiting %d + %d\n",
-                writes, qPrintable(record), kept ? "the higher kept" : "LOST", gaveUp, otherGaveUp);
+    std::printf("two copies raising one record     %5d writes each  record %s (%s)  left waiting %d + %d\n",
+                writes, qPrintable(record), kept ? "the higher kept" : "LOST", waited, otherWaited);
     return failed == 0 && kept ? 0 : 1;
 }

@@ -183,5 +183,7 @@ int main(int argc, char* argv[])
     if (const std::optional<vx::GameIndex> game = line.play)
         afterFirstPaint.Then([&launcher, game] { launcher.PlayClick(*game); });
     launcher.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    store.Flush(vx::SettingsStore::kExitWait);
+    return status;
 }

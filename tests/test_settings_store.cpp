@@ -2,17 +2,28 @@
 // The settings store: text values in a per-user INI file, written through at
 // once, and the conversions the callers read them with.
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include "shell/form1.h"
 #include "shell/settings_store.h"
 #include "support/as_ordinary_user.h"
 #include "support/caught_stderr.h"
@@ -44,6 +55,36 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString stored(const QString& path, const QString& key)
+{
+    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("Settings/") + key).toString();
+}
+
+bool exists(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Runs call on a thread of its own, and whether it returned within a patient limit.
+// A store that opened a named pipe blocking would wait there for ever: past the
+// limit the pipe's ends are opened until the call goes on, so that the test fails
+// instead of hanging.
+bool returnsInTime(const QString& pipe, const std::function<void()>& call)
+{
+    const std::unique_ptr<QThread> thread(QThread::create(call));
+    thread->start();
+    const bool returned = thread->wait(QDeadlineTimer(60000));
+    while (!thread->wait(QDeadlineTimer(100))) {
+        for (const int mode : {O_RDONLY, O_WRONLY}) {
+            const int end = ::open(QFile::encodeName(pipe).constData(), mode | O_NONBLOCK);
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+    return returned;
 }
 
 QByteArray garbage(int size)
@@ -80,15 +121,25 @@ private slots:
     void writtenTextsReadBackThroughQSettings_data();
     void writtenTextsReadBackThroughQSettings();
     void anUpdateSeesWhatAnotherStoreWroteMeanwhile();
+    void twoStoresOnOneFileNeverWriteFromAnOldCopy();
+    void copiesWritingAtOnceLoseNoValue();
     void aStaleLockIsTakenAtOnce_data();
     void aStaleLockIsTakenAtOnce();
-    void aLockHeldByALiveCopyFailsTheWriteSoon();
+    void aLockHeldByALiveCopyKeepsTheValueWaiting();
+    void aValueThatWaitsIsWrittenAtTheNextChance_data();
+    void aValueThatWaitsIsWrittenAtTheNextChance();
+    void aFullDiskIsReportedAsSuch();
+    void aFileOfAnotherUserKeepsItsOwner_data();
+    void aFileOfAnotherUserKeepsItsOwner();
     void leftoversOfAnUnfinishedSaveAreRemoved();
+    void theProgramsStartRemovesLeftovers();
     void handEditedFilesKeepWhatTheUserWrote_data();
     void handEditedFilesKeepWhatTheUserWrote();
     void aFileThatCannotBeReadAsSettingsIsKeptAside_data();
     void aFileThatCannotBeReadAsSettingsIsKeptAside();
     void withoutHomeTheStoreIsInThePasswordHome();
+    void theStoreIsUnderAnAbsoluteConfigHomeOnly_data();
+    void theStoreIsUnderAnAbsoluteConfigHomeOnly();
     void aStoreWithNoPlaceKeepsTheSessionsValues();
 };
 
@@ -158,63 +209,338 @@ void TestSettingsStore::anUpdateSeesWhatAnotherStoreWroteMeanwhile()
     QCOMPARE(read(second, QStringLiteral("Hiscore2")), QStringLiteral("900"));
 }
 
-void TestSettingsStore::aStaleLockIsTakenAtOnce_data()
+// Two copies of the program take turns: each write reads the file afresh, so none
+// puts back what it read before the other wrote.
+void TestSettingsStore::twoStoresOnOneFileNeverWriteFromAnOldCopy()
 {
-    QTest::addColumn<QByteArray>("lock");
-    QTest::newRow("empty, left by a copy killed as it made it") << QByteArray();
-    QTest::newRow("owner that has ended") << QByteArray("2147483646\nvexlor\n") + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTemporaryDir folder;
+    const SettingsStore first(folder.path());
+    const SettingsStore second(folder.path());
+    QVERIFY(write(first, QStringLiteral("Hiscore1"), QStringLiteral("10")));
+    QVERIFY(write(second, QStringLiteral("Hiscore2"), QStringLiteral("20")));
+    QVERIFY(write(first, QStringLiteral("Hiscore3"), QStringLiteral("30")));
+    const QString path = first.FilePath(kAppName);
+    for (const SettingsStore& store : {first, second, SettingsStore(folder.path())}) {
+        QCOMPARE(read(store, QStringLiteral("Hiscore1")), QStringLiteral("10"));
+        QCOMPARE(read(store, QStringLiteral("Hiscore2")), QStringLiteral("20"));
+        QCOMPARE(read(store, QStringLiteral("Hiscore3")), QStringLiteral("30"));
+    }
+    QCOMPARE(stored(path, QStringLiteral("Hiscore2")), QStringLiteral("20"));
 }
 
-// Left by a copy killed as it saved: QSettings waited until the lock was 30 s old,
-// with the window frozen. The bound is generous; bench_settings measures the time.
+// Copies of the program writing at once, as four launchers would: each has its
+// own store, and every value of every copy reaches the file, the shared record as
+// the highest of them.
+void TestSettingsStore::copiesWritingAtOnceLoseNoValue()
+{
+    QTemporaryDir folder;
+    constexpr int kCopies = 4;
+    constexpr int kWrites = 40;
+    std::vector<std::unique_ptr<QThread>> copies;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        copies.emplace_back(QThread::create([&folder, copy] {
+            const SettingsStore store(folder.path());
+            for (int i = 0; i < kWrites; ++i) {
+                write(store, QStringLiteral("Copy%1Key%2").arg(copy).arg(i), QString::number(i));
+                const int score = copy * kWrites + i;
+                store.Update(kAppName, kSettingsSection, QStringLiteral("Hiscore1"),
+                             [score](const std::optional<QString>& record) -> std::optional<QString> {
+                                 if (record && record->toInt() >= score)
+                                     return std::nullopt;
+                                 return QString::number(score);
+                             });
+            }
+            store.Flush(SettingsStore::kExitWait);
+        }));
+        copies.back()->start();
+    }
+    for (const auto& copy : copies)
+        QVERIFY(copy->wait(QDeadlineTimer(300000)));
+    const SettingsStore store(folder.path());
+    const QSettings direct(store.FilePath(kAppName), QSettings::IniFormat);
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (int i = 0; i < kWrites; ++i)
+            QCOMPARE(direct.value(QStringLiteral("Settings/Copy%1Key%2").arg(copy).arg(i)).toString(), QString::number(i));
+    }
+    QCOMPARE(direct.value(QStringLiteral("Settings/Hiscore1")).toString(), QString::number(kCopies * kWrites - 1));
+}
+
+enum LockKind { EmptyLock, EndedOwner, Pipe, EmptyFolder, DanglingLink, LinkToAFile, Socket, FolderWithAFile };
+Q_DECLARE_METATYPE(LockKind)
+
+void TestSettingsStore::aStaleLockIsTakenAtOnce_data()
+{
+    QTest::addColumn<LockKind>("kind");
+    QTest::addColumn<bool>("replaced");  // or the write fails, and says why
+    QTest::newRow("empty, left by a copy killed as it made it") << EmptyLock << true;
+    QTest::newRow("owner that has ended") << EndedOwner << true;
+    QTest::newRow("named pipe") << Pipe << true;
+    QTest::newRow("empty folder") << EmptyFolder << true;
+    QTest::newRow("dangling symbolic link") << DanglingLink << true;
+    QTest::newRow("symbolic link to the player's file") << LinkToAFile << true;
+    QTest::newRow("socket") << Socket << true;
+    QTest::newRow("folder holding a file") << FolderWithAFile << false;
+}
+
+// What no running copy holds is no lock: left by a copy killed as it saved (QSettings
+// waited until it was 30 s old, with the window frozen), or something else in its
+// place, which is never opened (a named pipe would block the program for ever).
+// What cannot safely go is named as the reason the write failed. The bound on the time is
+// generous; bench_settings measures it.
 void TestSettingsStore::aStaleLockIsTakenAtOnce()
 {
-    QFETCH(QByteArray, lock);
+    QFETCH(LockKind, kind);
+    QFETCH(bool, replaced);
     QTemporaryDir folder;
     const SettingsStore store(folder.path());
     QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
-    putFile(store.FilePath(kAppName) + QStringLiteral(".lock"), lock);
+    const QString lock = store.FilePath(kAppName) + QStringLiteral(".lock");
+    const QString playersFile = folder.filePath(QStringLiteral("notes.txt"));
+    putFile(playersFile, "the player's own");
+    const QByteArray name = QFile::encodeName(lock);
+    auto putLock = [&] {
+        switch (kind) {
+        case EmptyLock: putFile(lock, QByteArray()); break;
+        case EndedOwner:
+            putFile(lock, "2147483646\nvexlor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            break;
+        case Pipe: QCOMPARE(::mkfifo(name.constData(), 0600), 0); break;
+        case EmptyFolder: QVERIFY(QDir().mkpath(lock)); break;
+        case DanglingLink: QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone")), lock)); break;
+        case LinkToAFile: QVERIFY(QFile::link(playersFile, lock)); break;
+        case Socket: {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::strcpy(address.sun_path, name.constData());
+            QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            ::close(socket);
+            break;
+        }
+        case FolderWithAFile: putFile(lock + QStringLiteral("/inside"), "kept"); break;
+        }
+    };
+    putLock();
+    test::CaughtStderr caught;
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("300")));
+    bool written = false;
+    QVERIFY(returnsInTime(lock, [&] { written = write(store, QStringLiteral("Speed"), QStringLiteral("300")); }));
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("300"));
-    QVERIFY(!QFile::exists(store.FilePath(kAppName) + QStringLiteral(".lock")));
+    // At the start too, before any window shows.
+    if (!exists(lock))
+        putLock();
+    QVERIFY(returnsInTime(lock, [&] { store.RemoveLeftovers(kAppName); }));
+    const QByteArray printed = caught.release();
+    QCOMPARE(written, replaced);
+    QCOMPARE(read(store, QStringLiteral("Speed")), replaced ? QStringLiteral("300") : QStringLiteral("250"));
+    QCOMPARE(fileBytes(playersFile), QByteArray("the player's own"));
+    if (replaced) {
+        QCOMPARE(printed, QByteArray());
+        QCOMPARE(stored(store.FilePath(kAppName), QStringLiteral("Speed")), QStringLiteral("300"));
+        QVERIFY(!exists(lock));
+    } else {
+        QCOMPARE(printed.count('\n'), 1);
+        QVERIFY2(printed.contains(name + " is a folder, which cannot be removed: " + std::strerror(ENOTEMPTY)),
+                 printed.constData());
+        QCOMPARE(stored(store.FilePath(kAppName), QStringLiteral("Speed")), QStringLiteral("250"));
+        QCOMPARE(fileBytes(lock + QStringLiteral("/inside")), QByteArray("kept"));
+    }
 }
 
 // Another copy in the middle of its own write: this one does not wait long for
-// it, keeps its value for the session and says why.
-void TestSettingsStore::aLockHeldByALiveCopyFailsTheWriteSoon()
+// it. The value waits in the store, where its reads (and those of its copies, as
+// the launcher's and a game's) see it, and goes with the next write.
+void TestSettingsStore::aLockHeldByALiveCopyKeepsTheValueWaiting()
 {
     QTemporaryDir folder;
     const SettingsStore store(folder.path());
+    const SettingsStore copy = store;
+    const QString path = store.FilePath(kAppName);
     QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
-    QLockFile other(store.FilePath(kAppName) + QStringLiteral(".lock"));
+    QLockFile other(path + QStringLiteral(".lock"));
     QVERIFY(other.tryLock(0));
     test::CaughtStderr caught;
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!write(store, QStringLiteral("Speed"), QStringLiteral("300")));
+    QVERIFY(!copy.Update(kAppName, kSettingsSection, QStringLiteral("Hiscore1"),
+                         [](const std::optional<QString>& record) -> std::optional<QString> {
+                             return record ? std::nullopt : std::optional<QString>(QStringLiteral("12"));
+                         }));
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-    const QByteArray printed = caught.release();
-    QVERIFY2(printed.contains("holds its lock"), printed.constData());
-    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("250"));
+    QCOMPARE(caught.release(), QByteArray());  // nothing is lost: nothing to tell
+    QCOMPARE(read(copy, QStringLiteral("Speed")), QStringLiteral("300"));
+    QCOMPARE(read(store, QStringLiteral("Hiscore1")), QStringLiteral("12"));
+    QCOMPARE(stored(path, QStringLiteral("Speed")), QStringLiteral("250"));
+    QVERIFY(store.HasPending());
     other.unlock();
-    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("300")));
-    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("300"));
+    QVERIFY(write(copy, QStringLiteral("FullScreen1"), QStringLiteral("False")));
+    QVERIFY(!store.HasPending());
+    QCOMPARE(stored(path, QStringLiteral("Speed")), QStringLiteral("300"));
+    QCOMPARE(stored(path, QStringLiteral("Hiscore1")), QStringLiteral("12"));
+    QCOMPARE(stored(path, QStringLiteral("FullScreen1")), QStringLiteral("False"));
 }
 
-// A copy killed while it saved leaves the temporary file of the save; the next
-// start removes it, and nothing else that stands beside the store.
+enum Chance { NextWrite, Retry, Flush, LauncherCloses };
+Q_DECLARE_METATYPE(Chance)
+
+void TestSettingsStore::aValueThatWaitsIsWrittenAtTheNextChance_data()
+{
+    QTest::addColumn<Chance>("chance");
+    QTest::newRow("the next write") << NextWrite;
+    QTest::newRow("a retry while the program runs") << Retry;
+    QTest::newRow("the program's end") << Flush;
+    QTest::newRow("the launcher closing") << LauncherCloses;
+}
+
+// The lock is held while the value is written, then let go: it reaches the file
+// without the window waiting for the other copy.
+void TestSettingsStore::aValueThatWaitsIsWrittenAtTheNextChance()
+{
+    QFETCH(Chance, chance);
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    const QString path = store.FilePath(kAppName);
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+    Form1 launcher(store);
+    launcher.SetEndProgram([] {});
+    QString key = QStringLiteral("Speed");
+    QString value = QStringLiteral("300");
+    {
+        QLockFile other(path + QStringLiteral(".lock"));
+        QVERIFY(other.tryLock(0));
+        if (chance == LauncherCloses) {
+            launcher.SoundClick();
+            key = QStringLiteral("Sound");
+            value = SettingsStore::FromBool(launcher.SoundItem()->isChecked());
+        } else {
+            QVERIFY(!write(store, key, value));
+        }
+        QVERIFY(store.HasPending());
+        QVERIFY(stored(path, key) != value);
+    }
+    switch (chance) {
+    case NextWrite: QVERIFY(write(store, QStringLiteral("Hiscore1"), QStringLiteral("5"))); break;
+    case Retry: QTRY_VERIFY_WITH_TIMEOUT(!store.HasPending(), 60000); break;
+    case Flush: QVERIFY(store.Flush(SettingsStore::kExitWait)); break;
+    case LauncherCloses: launcher.close(); break;
+    }
+    QVERIFY(!store.HasPending());
+    QCOMPARE(stored(path, key), value);
+}
+
+// A full disk is named as the reason, and the value waits until there is room.
+// A small file system of its own is mounted for it, which only the superuser can.
+void TestSettingsStore::aFullDiskIsReportedAsSuch()
+{
+    QTemporaryDir root;
+    const QString disk = root.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("vexlor-test", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("a small file system cannot be mounted here");
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    const SettingsStore store(disk);
+    const QString path = store.FilePath(kAppName);
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+    const QString filler = QDir(disk).filePath(QStringLiteral("filler"));
+    {
+        QFile file(filler);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (file.write(block) == block.size() && file.flush()) {
+        }
+    }
+    test::CaughtStderr caught;
+    QVERIFY(!write(store, QStringLiteral("Speed"), QStringLiteral("300")));
+    const QByteArray printed = caught.release();
+    QCOMPARE(printed.count('\n'), 1);
+    QVERIFY2(printed.contains(std::strerror(ENOSPC)), printed.constData());
+    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("300"));
+    QCOMPARE(stored(path, QStringLiteral("Speed")), QStringLiteral("250"));
+    QVERIFY(QFile::remove(filler));
+    QVERIFY(store.Flush());
+    QCOMPARE(stored(path, QStringLiteral("Speed")), QStringLiteral("300"));
+}
+
+void TestSettingsStore::aFileOfAnotherUserKeepsItsOwner_data()
+{
+    QTest::addColumn<bool>("asSuperuser");
+    QTest::addColumn<bool>("fileThere");  // or the player's configuration folder holds no store yet
+    QTest::newRow("written by the superuser with the player's HOME") << true << true;
+    QTest::newRow("made by the superuser with the player's HOME") << true << false;
+    QTest::newRow("written by an ordinary user") << false << true;
+}
+
+// Run with sudo -E, the program writes the player's file: it stays the player's,
+// with its mode, and a store it makes is the player's too. An ordinary user
+// leaves another user's file as it is. Files of another user can only be made by
+// the superuser.
+void TestSettingsStore::aFileOfAnotherUserKeepsItsOwner()
+{
+    QFETCH(bool, asSuperuser);
+    QFETCH(bool, fileThere);
+    if (::geteuid() != 0)
+        QSKIP("only the superuser can give a file to another user");
+    QTemporaryDir folder;
+    const SettingsStore store(folder.path());
+    const QString path = store.FilePath(kAppName);
+    constexpr uid_t kPlayer = 4321;
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), kPlayer, kPlayer), 0);
+    if (fileThere) {
+        putFile(path, "[Settings]\nSpeed=250\n");
+        for (const QString& each : {QFileInfo(path).path(), path})
+            QCOMPARE(::chown(QFile::encodeName(each).constData(), kPlayer, kPlayer), 0);
+        QCOMPARE(::chmod(native.constData(), 0646), 0);  // anyone may write it
+        for (const QString& each : {folder.path(), QFileInfo(path).path()})
+            QCOMPARE(::chmod(QFile::encodeName(each).constData(), 0777), 0);
+    }
+    test::CaughtStderr caught;
+    {
+        const test::AsOrdinaryUser user(!asSuperuser);
+        QCOMPARE(write(store, QStringLiteral("Speed"), QStringLiteral("300")), asSuperuser);
+    }
+    const QByteArray printed = caught.release();
+    for (const QString& each : {QFileInfo(path).path(), path}) {
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(each).constData(), &info), 0);
+        QCOMPARE(info.st_uid, kPlayer);
+        QCOMPARE(info.st_gid, gid_t(kPlayer));
+    }
+    struct stat info {};
+    QCOMPARE(::stat(native.constData(), &info), 0);
+    if (fileThere)
+        QCOMPARE(info.st_mode & 07777, mode_t(0646));
+    QCOMPARE(stored(path, QStringLiteral("Speed")), asSuperuser ? QStringLiteral("300") : QStringLiteral("250"));
+    if (!asSuperuser)
+        QVERIFY2(printed.contains("belongs to another user"), printed.constData());
+}
+
+// A copy killed while it saved (or made the lock) leaves a temporary file; the next
+// start removes it once its writer has ended, and nothing else that stands beside
+// the store: a player's copies keep whatever name they were given.
 void TestSettingsStore::leftoversOfAnUnfinishedSaveAreRemoved()
 {
     QTemporaryDir folder;
     const SettingsStore store(folder.path());
     QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
     const QString path = store.FilePath(kAppName);
-    const QStringList leftovers{path + ".aB3xYz", path + ".Q0dd9s", path + ".123456"};
-    const QStringList kept{path, path + ".backup", path + ".bad", path + ".aB3xYzz", path + ".aB3xY",
-                           QFileInfo(path).absolutePath() + "/Other.ini.aB3xYz"};
+    const QStringList leftovers{path + ".vexlor-save-2147483646", path + ".vexlor-save-" + QString::number(::getpid()),
+                                path + ".lock.vexlor-save-2147483646.3", path + ".lock.rmlock.vexlor-save-2147483646.4"};
+    const QStringList kept{path,
+                           path + ".backup",
+                           path + ".Backup",
+                           path + ".240101",
+                           path + ".Old123",
+                           path + ".aB3xYz",
+                           path + ".bad",
+                           path + ".vexlor-save-1",  // its writer still runs
+                           path + ".lock.vexlor-save-1.3",
+                           path + ".vexlor-save-",
+                           path + ".vexlor-save-12x",
+                           QFileInfo(path).absolutePath() + "/Other.ini.vexlor-save-2147483646"};
     for (const QString& name : leftovers + kept.mid(1))
         putFile(name, "[Settings]\nSpeed=1\n");
     store.RemoveLeftovers(kAppName);
@@ -222,6 +548,36 @@ void TestSettingsStore::leftoversOfAnUnfinishedSaveAreRemoved()
         QVERIFY2(!QFile::exists(name), qPrintable(name));
     for (const QString& name : kept)
         QVERIFY2(QFile::exists(name), qPrintable(name));
+    QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("250"));
+}
+
+// The program itself, started over a store that holds a leftover and a player's
+// copy, removes the one and keeps the other before its window shows.
+void TestSettingsStore::theProgramsStartRemovesLeftovers()
+{
+    QTemporaryDir home;
+    const QString config = home.filePath(QStringLiteral("config"));
+    const SettingsStore store(config);
+    QVERIFY(write(store, QStringLiteral("Speed"), QStringLiteral("250")));
+    const QString path = store.FilePath(kAppName);
+    const QString leftover = path + QStringLiteral(".vexlor-save-2147483646");
+    const QString copy = path + QStringLiteral(".240101");
+    putFile(leftover, "[Settings]\nSpeed=1\n");
+    putFile(copy, "[Settings]\nSpeed=2\n");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    environment.insert(QStringLiteral("VEXLOR_EXIT_AFTER_SHOW"), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VEXLOR_EXECUTABLE), QStringList{});
+    QVERIFY(program.waitForFinished(300000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFile::exists(leftover));
+    QCOMPARE(fileBytes(copy), QByteArray("[Settings]\nSpeed=2\n"));
     QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("250"));
 }
 
@@ -249,6 +605,8 @@ void TestSettingsStore::handEditedFilesKeepWhatTheUserWrote_data()
     QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + edited.toUtf8() << "250" << "\xEF\xBB\xBF" + after;
     QTest::newRow("UTF-16, little end first") << utf16le << "250" << after;
     QTest::newRow("UTF-16, big end first") << utf16be << "250" << after;
+    QTest::newRow("UTF-16 without its mark, little end first") << utf16le.mid(2) << "250" << after;
+    QTest::newRow("UTF-16 without its mark, big end first") << utf16be.mid(2) << "250" << after;
     QTest::newRow("Windows line ends") << edited.toUtf8().replace("\n", "\r\n") << "250" << QByteArray(after).replace("\n", "\r\n");
     QTest::newRow("no line end at the end") << QByteArray("[Settings]\nSpeed=250") << "250"
                                             << QByteArray("[Settings]\nSpeed=120\nFullScreen3=False\n");
@@ -260,7 +618,8 @@ void TestSettingsStore::handEditedFilesKeepWhatTheUserWrote_data()
 }
 
 // A file edited by hand keeps its comments, its other sections and its order; a
-// UTF-16 one (as some editors save) is read, and written back as UTF-8.
+// UTF-16 one (as some editors save, with or without its mark) is read, and
+// written back as UTF-8.
 void TestSettingsStore::handEditedFilesKeepWhatTheUserWrote()
 {
     QFETCH(QByteArray, content);
@@ -281,36 +640,54 @@ void TestSettingsStore::aFileThatCannotBeReadAsSettingsIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("expected");  // the new file; empty: not checked to the byte
-    QTest::newRow("bytes that are no text")
-        << "[Other]\n" + garbage(4096) + "\n[Settings]\nSpeed=250\nFullScreen1=False\n"
-        << QByteArray("[Settings]\nFullScreen1=False\nSpeed=250\nFullScreen3=False\n");
+    QTest::addColumn<int>("keptEarlier");      // files kept aside before: .bad, .bad.1, ...
+    const QByteArray unreadable = "[Other]\n" + garbage(4096) + "\n[Settings]\nSpeed=250\nFullScreen1=False\n";
+    const QByteArray cleaned("[Settings]\nFullScreen1=False\nSpeed=250\nFullScreen3=False\n");
+    QTest::newRow("bytes that are no text") << unreadable << cleaned << 0;
     // QSettings reads the rest of the file into the quoted value, our key too.
     QTest::newRow("a quote left open") << QByteArray("[Settings]\nSpeed=250\nFullScreen1=\"False\nHiscore1=5\n\n"
                                                      "[Settings]\nFullScreen3=True\n")
-                                       << QByteArray();
+                                       << QByteArray() << 0;
+    QTest::newRow("a second unreadable file") << unreadable << cleaned << 1;
+    QTest::newRow("a third unreadable file") << unreadable << cleaned << 2;
+    // Not the store's: its keys are not looked for.
+    QTest::newRow("far larger than the store's keys")
+        << "[Settings]\nSpeed=250\n; " + QByteArray(SettingsStore::kLargestFile, 'x') + "\n"
+        << QByteArray("[Settings]\nFullScreen3=False\n") << 1;
 }
 
-// What the user wrote is kept beside the new file, which starts with the keys
-// that could be read from it.
+// What the user wrote is kept beside the new file, under a name no earlier file
+// kept aside has; the new file starts with the keys that could be read from it.
 void TestSettingsStore::aFileThatCannotBeReadAsSettingsIsKeptAside()
 {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, expected);
+    QFETCH(int, keptEarlier);
     QTemporaryDir folder;
     const SettingsStore store(folder.path());
     const QString path = store.FilePath(kAppName);
     putFile(path, content);
+    QStringList earlier;
+    for (int i = 0; i < keptEarlier; ++i) {
+        earlier << path + QStringLiteral(".bad") + (i == 0 ? QString() : QStringLiteral(".%1").arg(i));
+        putFile(earlier.back(), "kept earlier " + QByteArray::number(i));
+    }
+    const QString aside = path + QStringLiteral(".bad") + (keptEarlier == 0 ? QString() : QStringLiteral(".%1").arg(keptEarlier));
+    const bool large = content.size() > SettingsStore::kLargestFile;
+    if (large)
+        QCOMPARE(read(store, QStringLiteral("Speed")), QStringLiteral("default"));
     test::CaughtStderr caught;
     QVERIFY(write(store, QStringLiteral("FullScreen3"), QStringLiteral("False")));
     const QByteArray printed = caught.release();
     QCOMPARE(printed.count('\n'), 1);
-    QVERIFY2(printed.contains(QFile::encodeName(path + ".bad")), printed.constData());
-    QCOMPARE(fileBytes(path + ".bad"), content);
+    QVERIFY2(printed.contains(QFile::encodeName(aside) + "\n"), printed.constData());
+    QCOMPARE(fileBytes(aside), content);
+    for (int i = 0; i < earlier.size(); ++i)
+        QCOMPARE(fileBytes(earlier[i]), "kept earlier " + QByteArray::number(i));
     if (!expected.isEmpty())
         QCOMPARE(fileBytes(path), expected);
-    QSettings direct(path, QSettings::IniFormat);
-    QCOMPARE(direct.value(QStringLiteral("Settings/FullScreen3")).toString(), QStringLiteral("False"));
-    QCOMPARE(direct.value(QStringLiteral("Settings/Speed")).toString(), QStringLiteral("250"));
+    QCOMPARE(stored(path, QStringLiteral("FullScreen3")), QStringLiteral("False"));
+    QCOMPARE(stored(path, QStringLiteral("Speed")), large ? QString() : QStringLiteral("250"));
 }
 
 void TestSettingsStore::withoutHomeTheStoreIsInThePasswordHome()
@@ -328,6 +705,44 @@ void TestSettingsStore::withoutHomeTheStoreIsInThePasswordHome()
     QVERIFY(user != nullptr);
     QCOMPARE(SettingsStore().FilePath(kAppName),
              QDir::cleanPath(QFile::decodeName(user->pw_dir) + QStringLiteral("/.config/VexlorPack/VexlorPack.ini")));
+}
+
+void TestSettingsStore::theStoreIsUnderAnAbsoluteConfigHomeOnly_data()
+{
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("folder");  // under HOME
+    QTest::newRow("absolute") << "/ABSOLUTE/config" << "/ABSOLUTE/config";
+    QTest::newRow("relative") << "relative/config" << "HOME/.config";
+    QTest::newRow("relative, with a dot") << "./config" << "HOME/.config";
+    QTest::newRow("unset") << QString() << "HOME/.config";
+}
+
+// The XDG Base Directory rules: a relative XDG_CONFIG_HOME is invalid and ignored
+// (it would put the store wherever the program was started from).
+void TestSettingsStore::theStoreIsUnderAnAbsoluteConfigHomeOnly()
+{
+    QFETCH(QString, configHome);
+    QFETCH(QString, folder);
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        if (savedConfigHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        QStandardPaths::setTestModeEnabled(true);
+    });
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("HOME", QFile::encodeName(home.path()));
+    configHome.replace(QStringLiteral("/ABSOLUTE"), home.path());
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+    folder.replace(QStringLiteral("/ABSOLUTE"), home.path()).replace(QStringLiteral("HOME"), home.path());
+    QCOMPARE(SettingsStore().FilePath(kAppName), folder + QStringLiteral("/VexlorPack/VexlorPack.ini"));
 }
 
 // With no home folder to keep them in, values live for the session: reads give
@@ -494,7 +909,7 @@ void TestSettingsStore::storedFilesOfEveryKindReadSafely_data()
 
     const QByteArray speed = "[Settings]\nSpeed=250\n";
     auto stored = [&](const QByteArray& value) { return speed + "FullScreen0=" + value + "\n"; };
-    const QByteArray megabyte(1 << 20, 'x');
+    const QByteArray nearTheLimit(SettingsStore::kLargestFile - 64, 'x');
     QTest::newRow("True") << stored("True") << "True" << 1 << true;
     QTest::newRow("yes") << stored("yes") << "yes" << -1 << true;
     QTest::newRow("1") << stored("1") << "1" << 1 << true;
@@ -502,7 +917,7 @@ void TestSettingsStore::storedFilesOfEveryKindReadSafely_data()
     QTest::newRow("0") << stored("0") << "0" << 0 << true;
     QTest::newRow("TRUE") << stored("TRUE") << "TRUE" << 1 << true;
     QTest::newRow("out of 16 bits") << stored("70000") << "70000" << 1 << true;
-    QTest::newRow("a megabyte") << stored(megabyte) << QString::fromLatin1(megabyte) << -1 << true;
+    QTest::newRow("a value near the size limit") << stored(nearTheLimit) << QString::fromLatin1(nearTheLimit) << -1 << true;
     QTest::newRow("empty value") << stored("") << "" << -1 << true;
     QTest::newRow("empty file") << QByteArray() << "default" << -1 << false;
     QTest::newRow("garbage bytes") << garbage(4096) << "default" << -1 << false;

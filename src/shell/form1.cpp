@@ -378,6 +378,8 @@ void Form1::closeEvent(QCloseEvent* event)
     // goes, since a frame wait that pumped this close may still be reading it.
     releasedTmr_ = std::move(tmr);
     event->accept();
+    // The program ends now: values that wait for another copy's lock go first.
+    store_.Flush(SettingsStore::kExitWait);
     if (endProgram_)
         endProgram_();
 }

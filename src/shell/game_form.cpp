@@ -197,6 +197,8 @@ void GameForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // What the game stored and is still waiting for the lock is written as it closes.
+    launcher_.store().Flush();
     // Unloading keeps the object: a loop whose handler is still on the stack
     // may be the one that asked for the close.
     loaded_ = false;

@@ -1,29 +1,55 @@
 // SPDX-License-Identifier: MIT
 #include "shell/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <list>
 
 namespace vx {
+
+struct SettingsStore::Shared {
+    struct Pending {
+        quint64 id = 0;
+        QString application;
+        QString section;
+        QString key;
+        Change change;
+    };
+    QString folder;
+    bool failureReported = false;
+    std::list<Pending> pending;  // in the order they were asked for
+    quint64 lastId = 0;
+    bool retryScheduled = false;
+    int retryDelayMs = 0;
+};
 
 namespace {
 
@@ -67,13 +93,23 @@ std::optional<double> toNumber(const QString& text)
     return number;
 }
 
-// The configuration folder under the home folder. Without HOME, Qt would take the
-// root folder for home; the password database names the user's own instead.
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The configuration folder: $XDG_CONFIG_HOME, or .config under the home folder.
+// A relative XDG_CONFIG_HOME is no folder at all (the XDG Base Directory rules
+// say to ignore it). Without HOME, Qt would take the root folder for home; the
+// password database names the user's own instead.
 QString userConfigFolder()
 {
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!qEnvironmentVariableIsEmpty("HOME") || QDir::isAbsolutePath(configHome))
+    const bool configHomeCounts = QDir::isAbsolutePath(configHome);
+    if (configHomeCounts || (configHome.isEmpty() && !qEnvironmentVariableIsEmpty("HOME")))
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.config"));
     const passwd* user = ::getpwuid(::getuid());
     if (user == nullptr || user->pw_dir == nullptr || user->pw_dir[0] != '/')
         return QString();  // nowhere to keep values: the session keeps its own
@@ -83,14 +119,34 @@ QString userConfigFolder()
 // ---- The file's text ----
 
 // A settings file as text: UTF-8 (with or without its byte-order mark) as QSettings
-// writes it, or UTF-16 with its mark as some editors save it. Anything else (bytes
-// that are no UTF-8, or a NUL) is no text.
+// writes it, or UTF-16 as some editors save it, with its mark or without. Anything
+// else (bytes that are no UTF-8, or a NUL) is no text.
 struct IniText {
     QString text;
     bool isText = true;
     bool utf8Mark = false;
     bool utf16 = false;
 };
+
+// UTF-16 saved without its mark: the high byte of every character of plain text is
+// a NUL, so half the bytes or more on one side are NULs and none on the other.
+std::optional<QStringDecoder::Encoding> unmarkedUtf16(QByteArrayView body)
+{
+    if (body.size() < 2 || body.size() % 2 != 0)
+        return std::nullopt;
+    qsizetype nulsEven = 0;
+    qsizetype nulsOdd = 0;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (body[i] == '\0')
+            ++(i % 2 == 0 ? nulsEven : nulsOdd);
+    }
+    const qsizetype characters = body.size() / 2;
+    if (nulsEven == 0 && nulsOdd * 2 >= characters)
+        return QStringDecoder::Utf16LE;
+    if (nulsOdd == 0 && nulsEven * 2 >= characters)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
 
 IniText decodeIni(const QByteArray& bytes)
 {
@@ -104,6 +160,9 @@ IniText decodeIni(const QByteArray& bytes)
         ini.utf16 = true;
         encoding = body.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
         body = body.sliced(2);
+    } else if (const auto unmarked = unmarkedUtf16(body)) {
+        ini.utf16 = true;
+        encoding = *unmarked;
     }
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     ini.text = decoder.decode(body);
@@ -251,80 +310,461 @@ QString salvagedText(const QString& path, const QString& section)
     return text;
 }
 
+// The file's bytes, up to one more than the store's largest file.
 QByteArray fileBytes(const QString& path, bool* ok = nullptr)
 {
     QFile file(path);
     const bool opened = file.open(QIODevice::ReadOnly);
     if (ok != nullptr)
         *ok = opened || !file.exists();
-    return opened ? file.readAll() : QByteArray();
+    return opened ? file.read(SettingsStore::kLargestFile + 1) : QByteArray();
+}
+
+bool tooLarge(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_size > SettingsStore::kLargestFile;
 }
 
 // ---- The lock ----
 
-// How long a write waits for another copy of the program to finish its own: a
-// write takes a millisecond or two, and the window waits while this one does.
-constexpr int kLockWaitMs = 50;
+// The temporary files of a save and of a lock being made: the name of the file
+// they stand for, a mark no one gives a file of their own, and the writing
+// process's number (and a count, for a lock), so that a later start can tell
+// whether their writer is still running.
+const QString kSaveMark = QStringLiteral(".vexlor-save-");
+
 // A lock whose owner is alive but which has stood this long was left by a copy
 // that ended and whose process number has since gone to another program.
-constexpr int kLockStaleMs = 5000;
+constexpr qint64 kLockStaleMs = 5000;
+// The first retry of values that wait for the lock; each further one waits twice
+// as long, up to the longest.
+constexpr int kFirstRetryMs = 100;
+constexpr int kLongestRetryMs = 5000;
 
-// Takes the lock on a store file, as QSettings names it. QLockFile takes a lock
-// whose owner has ended at once, but one that names no owner (its maker was killed
-// between making the file and writing its name in) only once it is 30 s old, and
-// meanwhile a write would wait. A maker writes its name at once, so a lock seen
-// without one on two looks a millisecond apart is such a leftover, and is taken.
-// NoError, or why the lock was not taken.
-QLockFile::LockError takeLock(QLockFile& lock)
+bool processEnded(qint64 pid)
 {
-    lock.setStaleLockTime(kLockStaleMs);
+    if (pid <= 0 || pid > INT_MAX)
+        return true;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// The file type of a lock's place, for the report when it cannot be removed.
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
+// What stands at a lock file's place, looked at without following a link and
+// without opening anything that could block (a named pipe waits for a writer).
+struct Standing {
+    enum Kind { Gone, Regular, Other, Unknown } kind = Gone;
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    qint64 ageMs = 0;
+    bool named = false;  // the owner's process number is written in
+    qint64 pid = 0;
+    QString host;
+    int error = 0;
+};
+
+Standing lookAt(const QByteArray& path)
+{
+    Standing standing;
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0) {
+        standing.error = errno;
+        standing.kind = errno == ENOENT ? Standing::Gone : Standing::Unknown;
+        return standing;
+    }
+    standing.device = info.st_dev;
+    standing.inode = info.st_ino;
+    standing.mode = info.st_mode;
+    standing.ageMs = QDateTime::currentMSecsSinceEpoch() -
+                     (qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000);
+    if (!S_ISREG(info.st_mode)) {
+        standing.kind = Standing::Other;
+        return standing;
+    }
+    standing.kind = Standing::Regular;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return standing;  // no owner to be read
+    struct stat opened {};
+    char text[512];
+    ssize_t size = -1;
+    if (::fstat(fd, &opened) == 0 && opened.st_ino == info.st_ino && S_ISREG(opened.st_mode))
+        size = ::read(fd, text, sizeof text);
+    ::close(fd);
+    // As QLockFile writes it: the process number, the program's name, the host name.
+    const QList<QByteArray> lines = QByteArray(text, size > 0 ? size : 0).split('\n');
+    bool number = false;
+    standing.pid = lines.value(0).toLongLong(&number);
+    standing.named = number && standing.pid > 0 && lines.size() > 1;
+    standing.host = QString::fromUtf8(lines.value(2));
+    return standing;
+}
+
+// A store file's lock, taken as QLockFile takes it, so that QSettings and every
+// earlier version of the program see it: made with O_EXCL, held with flock and
+// fcntl, naming its owner; removing a stale one takes its flock first, under the
+// ".rmlock" guard. Nothing found at its place is ever opened blocking, and what no
+// copy can hold (a named pipe, a folder, a symbolic link) is removed as stale.
+class LockFile {
+public:
+    explicit LockFile(const QString& path) : path_(QFile::encodeName(path)) {}
+    ~LockFile() { release(); }
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+    enum class Result { Taken, Busy, Failed };
+    // Failed gives why in reason, and the system's error number in error.
+    Result take(std::chrono::milliseconds patience, bool isGuard = false);
+    void release()
+    {
+        if (fd_ < 0)
+            return;
+        // Removed while its flock is held: no one takes the file for a stale one.
+        ::unlink(path_.constData());
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+    QString reason;
+    int error = 0;
+
+private:
+    enum class Made { Yes, Exists, Failed };
+    Made make();
+    enum class Removal { Removed, Held, Failed };
+    Removal removeStale(const Standing& seen, bool isGuard);
+    QString name() const { return QDir::toNativeSeparators(QFile::decodeName(path_)); }
+
+    QByteArray path_;
+    int fd_ = -1;
+};
+
+// A new file at name, held with flock and fcntl and naming its owner: the
+// process number, then what names the machine and its run, as QLockFile writes
+// them. Its descriptor, or -1 with errno set (EEXIST: something stands there).
+int makeOwnedFile(const QByteArray& name, int& error)
+{
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    struct flock record {};
+    record.l_type = F_WRLCK;
+    record.l_whence = SEEK_SET;
+    ::fcntl(fd, F_SETLK, &record);
+    static const QByteArray machine = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8() +
+                                      '\n' + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
+                                      '\n' + QSysInfo::bootUniqueId() + '\n';
+    const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n' + machine;
+    for (qsizetype written = 0; written < owner.size();) {
+        const ssize_t step = ::write(fd, owner.constData() + written, size_t(owner.size() - written));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0) {
+            error = step < 0 ? errno : ENOSPC;
+            ::unlink(name.constData());
+            ::close(fd);
+            return -1;
+        }
+        written += step;
+    }
+    return fd;
+}
+
+// The lock is made whole under a name of its own, then linked into its place: no
+// other copy ever sees it without its owner's name or its flock. Where the file
+// system has no hard links, it is made in place as QLockFile makes it.
+LockFile::Made LockFile::make()
+{
+    static std::atomic<int> made{0};
+    const QByteArray whole = path_ + kSaveMark.toUtf8() + QByteArray::number(qint64(::getpid())) + '.' +
+                             QByteArray::number(++made);
+    ::unlink(whole.constData());  // left by an earlier process of this number
+    int fd = makeOwnedFile(whole, error);
+    if (fd >= 0) {
+        const int linked = ::link(whole.constData(), path_.constData());
+        const int linkError = errno;
+        ::unlink(whole.constData());
+        if (linked == 0) {
+            fd_ = fd;
+            return Made::Yes;
+        }
+        ::close(fd);
+        if (linkError == EEXIST)
+            return Made::Exists;
+        fd = makeOwnedFile(path_, error);
+        if (fd >= 0) {
+            fd_ = fd;
+            return Made::Yes;
+        }
+    }
+    if (error == EEXIST)
+        return Made::Exists;
+    reason = error == ENOSPC || error == EDQUOT
+                 ? QStringLiteral("its lock file %1 cannot be written: %2").arg(name(), errorText(error))
+                 : QStringLiteral("its lock file %1 cannot be made: %2").arg(name(), errorText(error));
+    return Made::Failed;
+}
+
+LockFile::Result LockFile::take(std::chrono::milliseconds patience, bool isGuard)
+{
     QElapsedTimer waited;
     waited.start();
-    int seenWithoutOwner = 0;
+    int looksWithoutOwner = 0;
+    ino_t unnamedInode = 0;
+    int quickRetries = 0;
     while (true) {
-        if (lock.tryLock(0))
-            return QLockFile::NoError;
-        if (lock.error() != QLockFile::LockFailedError)
-            return lock.error();
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (lock.getLockInfo(&pid, &host, &application)) {
-            seenWithoutOwner = 0;
-        } else if (++seenWithoutOwner >= 2) {
-            // The guard QLockFile itself takes, so that two copies do not both remove it.
-            QLockFile guard(lock.fileName() + QStringLiteral(".rmlock"));
-            if (guard.tryLock(0) && !lock.getLockInfo(&pid, &host, &application))
-                lock.removeStaleLockFile();
+        switch (make()) {
+        case Made::Yes: return Result::Taken;
+        case Made::Failed: return Result::Failed;
+        case Made::Exists: break;
         }
-        if (waited.elapsed() >= kLockWaitMs)
-            return QLockFile::LockFailedError;
+        const Standing standing = lookAt(path_);
+        bool lookAgain = standing.kind == Standing::Gone;
+        if (standing.kind == Standing::Unknown) {
+            error = standing.error;
+            reason = QStringLiteral("its lock file %1 cannot be looked at: %2").arg(name(), errorText(error));
+            return Result::Failed;
+        }
+        bool stale = standing.kind == Standing::Other;
+        if (standing.kind == Standing::Regular) {
+            // A maker writes its name at once (this program before the lock shows at
+            // all, QLockFile right after making it): the same lock seen without one on
+            // two looks a millisecond apart was left by a copy killed as it made it.
+            looksWithoutOwner = standing.named || standing.inode != unnamedInode ? 0 : looksWithoutOwner;
+            looksWithoutOwner += standing.named ? 0 : 1;
+            unnamedInode = standing.inode;
+            const bool ownerEnded = standing.named &&
+                                    (standing.host.isEmpty() || standing.host == QSysInfo::machineHostName()) &&
+                                    processEnded(standing.pid);
+            stale = ownerEnded || looksWithoutOwner >= 2 || std::abs(standing.ageMs) > kLockStaleMs;
+        }
+        if (stale) {
+            switch (removeStale(standing, isGuard)) {
+            case Removal::Removed: lookAgain = true; break;
+            case Removal::Failed: return Result::Failed;
+            case Removal::Held: break;
+            }
+        }
+        if (lookAgain && quickRetries++ < 4)
+            continue;
+        if (waited.elapsed() >= patience.count())
+            return Result::Busy;
         QThread::msleep(1);
     }
 }
 
-// QSettings keeps what it read of a file and reads it again only when the file's size
-// or its time (to the millisecond) changed: a write gives the file a later time than
-// the one it replaced, so that a read in the same millisecond does not see old values.
-void makeLater(const QString& path, const QDateTime& before)
+LockFile::Removal LockFile::removeStale(const Standing& seen, bool isGuard)
 {
-    if (!before.isValid())
-        return;
-    QFile file(path);
-    const QDateTime after = QFileInfo(path).lastModified();
-    if (after <= before && file.open(QIODevice::ReadWrite))
-        file.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+    // One remover at a time, or one could remove the lock another just made.
+    std::optional<LockFile> guard;
+    if (!isGuard) {
+        guard.emplace(QFile::decodeName(path_) + QStringLiteral(".rmlock"));
+        if (guard->take(std::chrono::milliseconds(0), true) != Result::Taken)
+            return Removal::Held;
+    }
+    struct stat now {};
+    if (::lstat(path_.constData(), &now) != 0 || now.st_dev != seen.device || now.st_ino != seen.inode)
+        return Removal::Removed;  // gone or replaced meanwhile: look again
+    int removed = 0;
+    if (S_ISREG(now.st_mode)) {
+        const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT ? Removal::Removed : Removal::Held;
+        struct stat opened {};
+        // Its owner's flock: a copy that still holds it is alive after all.
+        if (::fstat(fd, &opened) != 0 || opened.st_ino != now.st_ino || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return Removal::Held;
+        }
+        removed = ::unlink(path_.constData());
+        error = errno;
+        ::close(fd);
+    } else {
+        removed = S_ISDIR(now.st_mode) ? ::rmdir(path_.constData()) : ::unlink(path_.constData());
+        error = errno;
+    }
+    if (removed == 0 || error == ENOENT)
+        return Removal::Removed;
+    reason = S_ISREG(now.st_mode)
+                 ? QStringLiteral("its stale lock file %1 cannot be removed: %2").arg(name(), errorText(error))
+                 : QStringLiteral("its lock file %1 is %2, which cannot be removed: %3")
+                       .arg(name(), kindOf(now.st_mode), errorText(error));
+    return Removal::Failed;
 }
 
-// Replaces the file at path with ini's text at once: a copy killed meanwhile
-// leaves the old file whole (and a temporary file, which the next start removes).
-bool save(const QString& path, const QByteArray& bytes, const QDateTime& before)
+// ---- Saving ----
+
+
+// The folder for a store file, made as needed. The superuser run with a player's
+// HOME gives each new folder to the owner of the folder it is made in.
+bool makeFolder(const QString& folder)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QStringList made;
+    QString existing = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).path() != existing) {
+        made.prepend(existing);
+        existing = QFileInfo(existing).path();
+    }
+    if (!QDir().mkpath(folder))
         return false;
-    makeLater(path, before);
+    struct stat parent {};
+    if (::geteuid() == 0 && ::stat(QFile::encodeName(existing).constData(), &parent) == 0 && parent.st_uid != 0) {
+        for (const QString& path : made) {
+            if (::chown(QFile::encodeName(path).constData(), parent.st_uid, parent.st_gid) != 0)
+                break;
+        }
+    }
     return true;
+}
+
+struct Saved {
+    int error = 0;  // 0: saved
+    QString reason;
+    bool waits() const { return error == ENOSPC || error == EDQUOT; }
+};
+
+Saved failedSave(int error, const QString& what)
+{
+    return Saved{error, QStringLiteral("%1: %2").arg(what, errorText(error))};
+}
+
+// Replaces the file at path with bytes at once: a copy killed meanwhile leaves the
+// old file whole (and a temporary file, which the next start removes). The new
+// file keeps the old one's owner and mode (the superuser run with a player's HOME
+// leaves the player's own file), and takes a later time than before.
+Saved replaceFile(const QString& path, const QByteArray& bytes, const struct timespec& before)
+{
+    // A link to the file is kept: its target is replaced.
+    QString target = path;
+    if (const QFileInfo link(path); link.isSymLink())
+        target = link.symLinkTarget();
+    const QByteArray finalName = QFile::encodeName(target);
+    const QByteArray temporary = QFile::encodeName(target + kSaveMark + QString::number(::getpid()));
+    struct stat old {};
+    const bool replaces = ::stat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    ::unlink(temporary.constData());  // left by an earlier process of this number
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failedSave(errno, QStringLiteral("it cannot be written"));
+    auto fail = [&](int error, const QString& what) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return failedSave(error, what);
+    };
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t step = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            return fail(step < 0 ? errno : ENOSPC, QStringLiteral("it cannot be written"));
+        written += step;
+    }
+    // QSettings reads a file again only when its size or its time (to the millisecond)
+    // changed: a read in the same millisecond must not keep the old values.
+    struct stat made {};
+    ::fstat(fd, &made);
+    const qint64 madeMs = qint64(made.st_mtim.tv_sec) * 1000 + made.st_mtim.tv_nsec / 1000000;
+    const qint64 beforeMs = qint64(before.tv_sec) * 1000 + before.tv_nsec / 1000000;
+    if (replaces && madeMs <= beforeMs) {
+        const qint64 laterMs = beforeMs + 1;
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(laterMs / 1000), long(laterMs % 1000) * 1000000}};
+        ::futimens(fd, times);
+    }
+    if (replaces) {
+        if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+            if (::fchown(fd, made.st_uid == old.st_uid ? uid_t(-1) : old.st_uid, old.st_gid) != 0 &&
+                made.st_uid != old.st_uid)
+                return fail(EPERM, QStringLiteral("it belongs to another user and is left as it is"));
+        }
+        ::fchmod(fd, old.st_mode & 07777);
+    } else if (::geteuid() == 0) {
+        struct stat folder {};
+        if (::stat(QFile::encodeName(QFileInfo(target).path()).constData(), &folder) == 0 && folder.st_uid != made.st_uid)
+            ::fchown(fd, folder.st_uid, folder.st_gid);
+    }
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
+        return fail(errno, QStringLiteral("it cannot be written"));
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return failedSave(error, QStringLiteral("it cannot be written"));
+    }
+    if (::rename(temporary.constData(), finalName.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return failedSave(error, QStringLiteral("it cannot be replaced"));
+    }
+    return Saved{};
+}
+
+// Writes bytes to a new file at name, where nothing may stand yet, owned as like.
+bool writeNewFile(const QByteArray& name, const QByteArray& bytes, const struct stat& like)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool whole = true;
+    for (qsizetype written = 0; whole && written < bytes.size();) {
+        const ssize_t step = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        whole = step > 0 || (step < 0 && errno == EINTR);
+        written += std::max<ssize_t>(step, 0);
+    }
+    if (::geteuid() == 0)
+        ::fchown(fd, like.st_uid, like.st_gid);
+    whole = ::fdatasync(fd) == 0 && whole;
+    ::close(fd);
+    if (!whole)
+        ::unlink(name.constData());
+    return whole;
+}
+
+// Keeps what the user wrote as path.bad, or .bad.1, .bad.2 ... when that is taken:
+// a file kept aside earlier is never overwritten. The file itself is kept (its
+// owner, mode and every byte), or original when the file was changed since it
+// was read. The name it has now, or nothing.
+std::optional<QString> keepAside(const QString& path, const std::optional<QByteArray>& original = std::nullopt)
+{
+    const QByteArray source = QFile::encodeName(path);
+    struct stat like {};
+    if (::stat(source.constData(), &like) != 0)
+        return std::nullopt;
+    for (int number = 0; number < 1000; ++number) {
+        const QString aside = path + QStringLiteral(".bad") + (number == 0 ? QString() : QStringLiteral(".%1").arg(number));
+        const QByteArray name = QFile::encodeName(aside);
+        if (original) {
+            if (writeNewFile(name, *original, like))
+                return aside;
+        } else if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            return aside;
+        } else if (errno != EEXIST) {
+            // A file system without hard links: a copy, made only where nothing stands.
+            QFile file(path);
+            if (file.size() <= 64 * SettingsStore::kLargestFile && file.open(QIODevice::ReadOnly) &&
+                writeNewFile(name, file.readAll(), like))
+                return aside;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool readsBack(const QString& path, const QString& section, const QString& key, const QString& text)
@@ -333,18 +773,106 @@ bool readsBack(const QString& path, const QString& section, const QString& key, 
     return value.isValid() && valueText(value) == text;
 }
 
+struct timespec modifiedAt(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {0, 0};
+    return info.st_mtim;
+}
+
+void printKeptAside(const QString& path, const QString& why, const QString& aside)
+{
+    std::fprintf(stderr, "vexlor: %s %s; it is kept as %s\n", QFile::encodeName(QDir::toNativeSeparators(path)).constData(),
+                 why.toLocal8Bit().constData(), QFile::encodeName(QDir::toNativeSeparators(aside)).constData());
+}
+
+enum class KeyWritten { Stored, Declined, Waits, Failed };
+
+// Writes what change makes of key's stored text into the file at path, whose lock
+// is held. Waits when the disk is full: the value stays for a later try.
+KeyWritten writeKey(bool& reported, const QString& path, const QString& group, const QString& name,
+                    const SettingsStore::Change& change)
+{
+    auto failed = [&](const Saved& saved) {
+        reportUnsaved(reported, path, saved.reason);
+        return saved.waits() ? KeyWritten::Waits : KeyWritten::Failed;
+    };
+    // A file far larger than the store's keys is not the store's: reading it would
+    // cost seconds and hundreds of megabytes at every write.
+    if (tooLarge(path)) {
+        const std::optional<QString> aside = keepAside(path);
+        if (!aside)
+            return failed(Saved{EIO, QStringLiteral("it is too large to be settings and cannot be kept aside")});
+        printKeptAside(path, QStringLiteral("is too large to be settings"), *aside);
+        const std::optional<QString> text = change(std::nullopt);
+        if (!text)
+            return KeyWritten::Declined;
+        const Saved saved = replaceFile(path, encodeIni(IniText{withValue(QString(), group, name, *text)}), {0, 0});
+        return saved.error == 0 ? KeyWritten::Stored : failed(saved);
+    }
+    bool readable = true;
+    const QByteArray bytes = fileBytes(path, &readable);
+    if (!readable)
+        return failed(Saved{EACCES, QStringLiteral("it cannot be opened")});
+    const struct timespec before = modifiedAt(path);
+    IniText ini = decodeIni(bytes);
+    const QVariant stored = storedValue(path, ini, group, name);
+    const std::optional<QString> text =
+        change(stored.isValid() ? std::optional<QString>(valueText(stored)) : std::nullopt);
+    if (!text)
+        return KeyWritten::Declined;
+    if (ini.isText) {
+        ini.text = withValue(ini.text, group, name, *text);
+        if (const Saved saved = replaceFile(path, encodeIni(ini), before); saved.error != 0)
+            return failed(saved);
+        if (readsBack(path, group, name, *text))
+            return KeyWritten::Stored;
+        // A hand-edited file can spell the key so that QSettings reads another line
+        // than the one replaced (escapes in its name, a line continued from the one
+        // before). The key then goes once more at the end, in a section of its own,
+        // which QSettings reads last.
+        ini.text += QStringLiteral("\n") + withValue(QString(), group, name, *text);
+        const Saved saved = replaceFile(path, encodeIni(ini), modifiedAt(path));
+        if (saved.error != 0)
+            return failed(saved);
+        if (readsBack(path, group, name, *text))
+            return KeyWritten::Stored;
+    }
+    // Bytes that are no text, or text that QSettings reads otherwise than its lines
+    // say (a quote left open swallows what follows): what the user wrote is kept
+    // beside a clean file, which starts with the keys QSettings could read from it.
+    const std::optional<QString> aside = ini.isText ? keepAside(path, bytes) : keepAside(path);
+    if (!aside)
+        return failed(Saved{EIO, QStringLiteral("it cannot be read and cannot be kept aside")});
+    printKeptAside(path, QStringLiteral("cannot be read as settings"), *aside);
+    const IniText clean{withValue(salvagedText(*aside, group), group, name, *text)};
+    const Saved saved = replaceFile(path, encodeIni(clean), modifiedAt(path));
+    if (saved.error != 0)
+        return failed(saved);
+    if (!readsBack(path, group, name, *text))
+        return failed(Saved{EIO, QStringLiteral("it does not read back")});
+    return KeyWritten::Stored;
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore() : folder_(userConfigFolder()) {}
+SettingsStore::SettingsStore() : SettingsStore(userConfigFolder()) {}
 
-SettingsStore::SettingsStore(const QString& folder) : folder_(folder) {}
+SettingsStore::SettingsStore(const QString& folder) : shared_(std::make_shared<Shared>())
+{
+    shared_->folder = folder;
+    shared_->retryDelayMs = kFirstRetryMs;
+}
+
+SettingsStore::SettingsStore(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
 QString SettingsStore::FilePath(const QString& application) const
 {
-    if (folder_.isEmpty())
+    if (shared_->folder.isEmpty())
         return QString();
     const QString name = safeName(application);
-    return QDir(folder_).filePath(name + QLatin1Char('/') + name + QStringLiteral(".ini"));
+    return QDir(shared_->folder).filePath(name + QLatin1Char('/') + name + QStringLiteral(".ini"));
 }
 
 std::optional<QString> SettingsStore::Read(const QString& application, const QString& section,
@@ -353,30 +881,49 @@ std::optional<QString> SettingsStore::Read(const QString& application, const QSt
     const QString path = FilePath(application);
     if (path.isEmpty())
         return defaultText;
+    const QString group = safeName(section);
+    const QString name = safeName(key);
     // Only a file that is not there stands for missing keys. One that is there but
     // cannot be reached or read (or a folder in its place) holds values we cannot
-    // see: the caller keeps its own rather than take a default.
+    // see: the caller keeps its own rather than take a default. A file far too
+    // large to be the store's is not the store's.
+    std::optional<QString> text;
+    bool readable = true;
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? std::optional<QString>(defaultText) : std::nullopt;
-    QFile file(path);
-    if (!S_ISREG(info.st_mode) || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const IniText ini = decodeIni(file.readAll());
-    file.close();
-    // A file with damaged lines still gives the keys that parse, and an unreadable
-    // one gives no keys. The status is no guide here: QSettings retries a write that
-    // failed earlier whenever the file is opened, and reports that as AccessError.
-    const QVariant value = storedValue(path, ini, safeName(section), safeName(key));
-    if (!value.isValid())
-        return defaultText;
-    return valueText(value);
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        readable = errno == ENOENT || errno == ENOTDIR;
+    } else if (!S_ISREG(info.st_mode)) {
+        readable = false;
+    } else if (info.st_size <= kLargestFile) {
+        QFile file(path);
+        readable = file.open(QIODevice::ReadOnly);
+        const IniText ini = decodeIni(file.read(kLargestFile + 1));
+        file.close();
+        // A file with damaged lines still gives the keys that parse, and an unreadable
+        // one gives no keys. The status is no guide here: QSettings retries a write that
+        // failed earlier whenever the file is opened, and reports that as AccessError.
+        if (readable) {
+            const QVariant value = storedValue(path, ini, group, name);
+            if (value.isValid())
+                text = valueText(value);
+        }
+    }
+    // The values that wait for the lock are the newest: the window shows them.
+    for (const Shared::Pending& pending : shared_->pending) {
+        if (pending.application == application && pending.section == group && pending.key == name) {
+            if (std::optional<QString> changed = pending.change(text))
+                text = std::move(changed);
+        }
+    }
+    if (text)
+        return text;
+    return readable ? std::optional<QString>(defaultText) : std::nullopt;
 }
 
 bool SettingsStore::Write(const QString& application, const QString& section, const QString& key,
                           const QString& text) const
 {
-    return Update(application, section, key, [&text](const std::optional<QString>&) { return text; });
+    return Update(application, section, key, [text](const std::optional<QString>&) { return text; });
 }
 
 bool SettingsStore::Update(const QString& application, const QString& section, const QString& key,
@@ -384,61 +931,114 @@ bool SettingsStore::Update(const QString& application, const QString& section, c
 {
     const QString path = FilePath(application);
     if (path.isEmpty())
-        return reportUnsaved(*failureReported_, path, QStringLiteral("there is no home folder to keep them in"));
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return reportUnsaved(*failureReported_, path, QStringLiteral("its folder cannot be made"));
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
-        return reportUnsaved(*failureReported_, path, QStringLiteral("it is not a file"));
-    if (QFileInfo(path).exists() && !QFileInfo(path).isWritable())
-        return reportUnsaved(*failureReported_, path, QStringLiteral("it is read-only"));
-    QLockFile lock(path + QStringLiteral(".lock"));
-    switch (takeLock(lock)) {
-    case QLockFile::NoError: break;
-    case QLockFile::LockFailedError:
-        return reportUnsaved(*failureReported_, path, QStringLiteral("another program holds its lock"));
-    default: return reportUnsaved(*failureReported_, path, QStringLiteral("its lock file cannot be made"));
-    }
+        return reportUnsaved(shared_->failureReported, path, QStringLiteral("there is no home folder to keep them in"));
+    const quint64 id = ++shared_->lastId;
+    shared_->pending.push_back(Shared::Pending{id, application, safeName(section), safeName(key), change});
+    const Outcome outcome = flushApplication(application, kWriteWait, &shared_->pending.back());
+    if (outcome == Outcome::Waits)
+        retrySoon();
+    return outcome == Outcome::Stored;
+}
 
-    bool readable = true;
-    const QByteArray bytes = fileBytes(path, &readable);
-    if (!readable)
-        return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be opened"));
-    const QDateTime before = QFileInfo(path).lastModified();
-    IniText ini = decodeIni(bytes);
-    const QVariant stored = storedValue(path, ini, safeName(section), safeName(key));
-    const std::optional<QString> text =
-        change(stored.isValid() ? std::optional<QString>(valueText(stored)) : std::nullopt);
-    if (!text)
-        return false;
-    const QString name = safeName(key);
-    const QString group = safeName(section);
-    if (ini.isText) {
-        ini.text = withValue(ini.text, group, name, *text);
-        if (!save(path, encodeIni(ini), before))
-            return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be written (is the disk full?)"));
-        if (readsBack(path, group, name, *text))
-            return true;
-        // A hand-edited file can spell the key so that QSettings reads another line
-        // than the one replaced (escapes in its name, a line continued from the one
-        // before). The key then goes once more at the end, in a section of its own,
-        // which QSettings reads last.
-        ini.text += QStringLiteral("\n") + withValue(QString(), group, name, *text);
-        if (save(path, encodeIni(ini), QFileInfo(path).lastModified()) && readsBack(path, group, name, *text))
-            return true;
+// Writes the values of application that wait, in the order they were asked for,
+// under one taking of the lock. What became of the value at watched.
+SettingsStore::Outcome SettingsStore::flushApplication(const QString& application,
+                                                       std::chrono::milliseconds patience, const void* watched) const
+{
+    Shared& shared = *shared_;
+    const QString path = FilePath(application);
+    // A store that cannot take values at all keeps none waiting: the session keeps its own.
+    auto refuse = [&](const QString& reason) {
+        shared.pending.remove_if([&](const Shared::Pending& pending) { return pending.application == application; });
+        reportUnsaved(shared.failureReported, path, reason);
+        return Outcome::Failed;
+    };
+    if (path.isEmpty())
+        return refuse(QStringLiteral("there is no home folder to keep them in"));
+    const QFileInfo file(path);
+    if (!makeFolder(file.absolutePath()))
+        return refuse(QStringLiteral("its folder cannot be made"));
+    struct stat info {};
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode))
+        return refuse(QStringLiteral("it is not a file"));
+    if (exists && !file.isWritable())
+        return refuse(QStringLiteral("it is read-only"));
+    if (exists && ::geteuid() != 0 && info.st_uid != ::geteuid())
+        return refuse(QStringLiteral("it belongs to another user and is left as it is"));
+
+    LockFile lock(path + QStringLiteral(".lock"));
+    switch (lock.take(patience)) {
+    case LockFile::Result::Taken: break;
+    case LockFile::Result::Busy: return Outcome::Waits;  // another copy is writing: soon done
+    case LockFile::Result::Failed:
+        if (lock.error != ENOSPC && lock.error != EDQUOT)
+            return refuse(lock.reason);
+        reportUnsaved(shared.failureReported, path, lock.reason);  // the value waits for room
+        return Outcome::Waits;
     }
-    // Bytes that are no text, or text that QSettings reads otherwise than its lines
-    // say (a quote left open swallows what follows): what the user wrote is kept
-    // beside a clean file, which starts with the keys QSettings could read from it.
-    const QString aside = path + QStringLiteral(".bad");
-    if (!save(aside, bytes, QDateTime()))
-        return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be read and cannot be kept aside"));
-    std::fprintf(stderr, "vexlor: %s cannot be read as settings; it is kept as %s\n",
-                 QFile::encodeName(QDir::toNativeSeparators(path)).constData(),
-                 QFile::encodeName(QDir::toNativeSeparators(aside)).constData());
-    const IniText clean{withValue(salvagedText(path, group), group, name, *text)};
-    if (!save(path, encodeIni(clean), QFileInfo(path).lastModified()) || !readsBack(path, group, name, *text))
-        return reportUnsaved(*failureReported_, path, QStringLiteral("it cannot be written (is the disk full?)"));
-    return true;
+    Outcome outcome = Outcome::Waits;
+    for (auto next = shared.pending.begin(); next != shared.pending.end();) {
+        if (next->application != application) {
+            ++next;
+            continue;
+        }
+        const Shared::Pending pending = *next;  // the change may outlive a store call of its own
+        const KeyWritten written =
+            writeKey(shared.failureReported, path, pending.section, pending.key, pending.change);
+        if (written == KeyWritten::Waits)
+            break;
+        if (&*next == watched)
+            outcome = written == KeyWritten::Stored     ? Outcome::Stored
+                      : written == KeyWritten::Declined ? Outcome::Declined
+                                                        : Outcome::Failed;
+        next = shared.pending.erase(next);
+    }
+    return outcome;
+}
+
+bool SettingsStore::Flush(std::chrono::milliseconds patience) const
+{
+    QStringList applications;
+    for (const Shared::Pending& pending : shared_->pending) {
+        if (!applications.contains(pending.application))
+            applications << pending.application;
+    }
+    for (const QString& application : applications) {
+        flushApplication(application, patience);
+        if (patience >= kExitWait && HasPending())
+            reportUnsaved(shared_->failureReported, FilePath(application),
+                          QStringLiteral("another program holds its lock"));
+    }
+    if (!HasPending())
+        shared_->retryDelayMs = kFirstRetryMs;
+    return !HasPending();
+}
+
+bool SettingsStore::HasPending() const
+{
+    return !shared_->pending.empty();
+}
+
+// Values that wait are tried again from the event loop, sooner at first, so that
+// they reach the disk even when nothing else is written for a while.
+void SettingsStore::retrySoon() const
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (shared_->retryScheduled || application == nullptr || QThread::currentThread() != application->thread())
+        return;
+    shared_->retryScheduled = true;
+    const int delay = shared_->retryDelayMs;
+    shared_->retryDelayMs = std::min(delay * 2, kLongestRetryMs);
+    QTimer::singleShot(delay, application, [weak = std::weak_ptr<Shared>(shared_)] {
+        const std::shared_ptr<Shared> shared = weak.lock();
+        if (!shared)
+            return;  // every copy of the store is gone
+        shared->retryScheduled = false;
+        const SettingsStore store(shared);
+        if (!store.Flush(std::chrono::milliseconds(0)))
+            store.retrySoon();
+    });
 }
 
 void SettingsStore::RemoveLeftovers(const QString& application) const
@@ -446,19 +1046,28 @@ void SettingsStore::RemoveLeftovers(const QString& application) const
     const QString path = FilePath(application);
     if (path.isEmpty() || !QFileInfo(path).absoluteDir().exists())
         return;
-    // A save writes a temporary file named after the store (as QSaveFile names it)
-    // while it holds the lock; with the lock held, no save is under way.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (takeLock(lock) != QLockFile::NoError)
+    // Every save runs under the lock: with it held, no save is under way.
+    LockFile lock(path + QStringLiteral(".lock"));
+    if (lock.take(kWriteWait) != LockFile::Result::Taken)
         return;
-    // Six letters and digits drawn at random: a name all in small letters
-    // (VexlorPack.ini.backup) is more likely the user's own copy, and stays.
+    // Only the temporary files of a save or of a lock being made, whose names no
+    // one else gives a file, and only when the process that wrote one has ended.
     const QFileInfo store(path);
     const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(store.fileName()) + QStringLiteral("\\.(?=[a-z]*[A-Z0-9])[A-Za-z0-9]{6}")));
-    for (const QFileInfo& entry : store.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (temporary.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.filePath());
+        QRegularExpression::escape(store.fileName()) + QStringLiteral("(\\.lock(\\.rmlock)?)?") +
+        QRegularExpression::escape(kSaveMark) + QStringLiteral("([0-9]+)(\\.[0-9]+)?")));
+    const QDir folder = store.absoluteDir();
+    const QStringList names = folder.entryList({store.fileName() + QLatin1Char('*')},
+                                               QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = temporary.match(name);
+        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        struct stat info {};
+        if (!match.hasMatch() || ::lstat(leftover.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        const qint64 writer = match.captured(3).toLongLong();
+        if (writer == ::getpid() || processEnded(writer))
+            ::unlink(leftover.constData());
     }
 }
 

@@ -3,6 +3,7 @@
 // The per-user store of the few values kept between runs.
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,10 +12,13 @@
 namespace vx {
 
 /// Text values addressed by application, section and key, kept in an INI file per
-/// user. Every call opens the file afresh and every write is on disk when it returns.
-/// A write changes its one line of the file and keeps every other line as it was
-/// (comments too); it holds the file's lock, as QSettings does, while it reads and
-/// replaces the file, so that copies of the program running at once lose no value.
+/// user. Every call opens the file afresh. A write changes its one line of the file
+/// and keeps every other line as it was (comments too); it holds the file's lock, as
+/// QSettings does, while it reads and replaces the file, so that copies of the
+/// program running at once lose no value. A write is on disk when it returns, unless
+/// another copy holds the lock beyond a short wait (or the disk is full): the value
+/// then waits in the store, shared by its copies, which reads see and which goes to
+/// disk at the next write, at a retry soon after, and at the latest at Flush.
 class SettingsStore {
 public:
     /// The user's own store in the desktop's configuration folder (under the home
@@ -29,20 +33,34 @@ public:
     /// the value it has.
     std::optional<QString> Read(const QString& application, const QString& section,
                                 const QString& key, const QString& defaultText) const;
-    /// Creates or replaces key. False when the value could not be stored; the first
-    /// failure of a run prints one line on standard error naming the file and why.
+    /// Creates or replaces key. False when the value is not on disk: it waits for the
+    /// lock (see above), or could not be stored at all. The first failure of a run
+    /// prints one line on standard error naming the file and why.
     bool Write(const QString& application, const QString& section, const QString& key,
                const QString& text) const;
     /// What a change makes of the text stored under a key (nothing when the key is
-    /// missing): the text to store, or nothing to leave the key as it is.
+    /// missing): the text to store, or nothing to leave the key as it is. A change
+    /// that waits for the lock runs later, so it owns what it uses (captures by value).
     using Change = std::function<std::optional<QString>(const std::optional<QString>& stored)>;
     /// Writes what change makes of the key's stored text, read under the file's lock
     /// so that no other copy of the program writes in between. False when nothing
-    /// was stored (the change declined, or the write failed as Write does).
+    /// is on disk yet (the change declined, or the write waits or failed as Write's).
     bool Update(const QString& application, const QString& section, const QString& key,
                 const Change& change) const;
+
+    /// How long a write waits for another copy's lock before its value waits in the store.
+    static constexpr std::chrono::milliseconds kWriteWait{20};
+    /// How long the program's end waits for another copy's lock: a lock older than
+    /// this is taken as left behind.
+    static constexpr std::chrono::milliseconds kExitWait{6000};
+    /// Writes the values that wait for the lock, waiting for it at most patience.
+    /// True when none waits any more.
+    bool Flush(std::chrono::milliseconds patience = kWriteWait) const;
+    /// Whether a value waits to be written.
+    bool HasPending() const;
+
     /// Removes what a copy of the program killed while saving left of application's
-    /// store: the temporary files of an unfinished save.
+    /// store: the temporary files of an unfinished save whose writer has ended.
     void RemoveLeftovers(const QString& application) const;
 
     /// The file that holds application's values.
@@ -59,10 +77,20 @@ public:
     /// A decimal number rounded to the nearest integer, halves to even; fails outside 16 bits.
     static std::optional<int16_t> ToInt16(const QString& text);
 
+    /// Files larger than this are not the store's (its keys take a few hundred bytes).
+    static constexpr qint64 kLargestFile = 1 << 20;
+
 private:
-    QString folder_;
-    // Shared by the copies of one store: the run's first failed write is reported.
-    std::shared_ptr<bool> failureReported_ = std::make_shared<bool>(false);
+    struct Shared;
+    explicit SettingsStore(std::shared_ptr<Shared> shared);
+    enum class Outcome { Stored, Declined, Waits, Failed };
+    Outcome flushApplication(const QString& application, std::chrono::milliseconds patience,
+                             const void* watched = nullptr) const;
+    void retrySoon() const;
+
+    // Shared by the copies of one store: the folder, the values waiting for the
+    // lock, and whether the run's first failure was reported.
+    std::shared_ptr<Shared> shared_;
 };
 
 /// The program's title, the application name of every stored value.

@@ -326,7 +326,7 @@ void Form5::SaveHighScore()
     // another skill's) since this game read them.
     const QString record = st_.HiScores[k];
     launcher().store().Update(kAppName, kSettingsSection, QStringLiteral("Hiscore%1").arg(k + 1),
-                              [&](const std::optional<QString>& stored) -> std::optional<QString> {
+                              [score, record](const std::optional<QString>& stored) -> std::optional<QString> {
                                   if (stored && LeadingNumber(*stored) >= score)
                                       return std::nullopt;
                                   return record;
