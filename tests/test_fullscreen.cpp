@@ -592,6 +592,9 @@ void TestFullScreen::keysInAnOpenPopupStayInThePopup()
     QCOMPARE(form.combo->currentIndex(), 2);
     QCOMPARE(form.keysDown, QList<int16_t>{});
 
+    // The list keeps the keyboard once its popup has closed; Esc gives it back to the game.
+    QCOMPARE(form.focusWidget(), form.combo);
+    QTest::keyClick(view.windowHandle(), Qt::Key_Escape);
     QTest::keyClick(view.windowHandle(), Qt::Key_Left);
     QCOMPARE(form.keysDown, QList<int16_t>{KeyCode::Left});
 }

@@ -3,6 +3,8 @@
 // the keyboard, a game with a pause pauses then, and the desktop's keys press the
 // window's buttons.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -68,6 +70,17 @@ void HoldKey(test::GameRig& rig, int key)
     QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
 }
 
+// A control as the player reads it: a button or a check box by its caption, a list
+// by its text, a bar as "bar".
+QString Named(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return QStringLiteral("list ") + list->currentText();
+    return QStringLiteral("bar");
+}
+
 QPushButton* ButtonCalled(QWidget& window, const QString& caption)
 {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
@@ -94,6 +107,10 @@ private slots:
     void enterWithoutAVisibleContinueIsAnOrdinaryKey();
     void aKeyLetGoWithCtrlHeldIsLetGoInTheGame_data();
     void aKeyLetGoWithCtrlHeldIsLetGoInTheGame();
+    void tabVisitsTheControlsWhileNoGameIsUnderWay_data();
+    void tabVisitsTheControlsWhileNoGameIsUnderWay();
+    void aControlWithTheKeyboardTakesItsKeysFromTheGame();
+    void aControlNeverTakesAGameKeyOnceAGameIsUnderWay();
     void aPanelsOkTakesTheKeysOfWhatItCovers_data();
     void aPanelsOkTakesTheKeysOfWhatItCovers();
     void aGameUnderWayPausesWhenItsWindowIsLeft_data();
@@ -288,6 +305,118 @@ void TestGameKeyboard::aKeyLetGoWithCtrlHeldIsLetGoInTheGame()
     QCOMPARE(GameHeldKeys(game, *rig.window), 0);
     QCOMPARE(unloaded.size(), 0);
     QVERIFY(rig.window->isVisible());
+}
+
+void TestGameKeyboard::tabVisitsTheControlsWhileNoGameIsUnderWay_data()
+{
+    QTest::addColumn<GameIndex>("game");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("Munchola") << GameIndex::Munchola
+                              << QStringList{"New Game", "Exit", "Continue", "list Normal", "Use penguin"};
+    QTest::newRow("Carrovan") << GameIndex::Carrovan
+                              << QStringList{"New Game", "Exit", "bar", "Save", "list Medium"};
+    QTest::newRow("Bounzel") << GameIndex::Bounzel << QStringList{"New Game", "Exit", "Help", "Continue"};
+    QTest::newRow("Tallimo") << GameIndex::Tallimo << QStringList{"New Game", "Exit", "list Medium skill"};
+    QTest::newRow("Squell") << GameIndex::Squell
+                            << QStringList{"New Game", "Exit", "Help", "Continue", "list Normal"};
+}
+
+// Tab goes through every control the player can use, in reading order, each with
+// the keyboard in turn, then back to the game; Shift+Tab goes the other way.
+void TestGameKeyboard::tabVisitsTheControlsWhileNoGameIsUnderWay()
+{
+    QFETCH(GameIndex, game);
+    QFETCH(QStringList, stops);
+    test::GameRig rig(game);
+    rig.stopFrames();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.window));
+    QStringList visited;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Tab);
+        if (KeyTarget(*rig.window) == rig.window)
+            break;
+        visited << Named(KeyTarget(*rig.window));
+    }
+    QCOMPARE(visited, stops);
+    QStringList back;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Backtab, Qt::ShiftModifier);
+        if (KeyTarget(*rig.window) == rig.window)
+            break;
+        back.prepend(Named(KeyTarget(*rig.window)));
+    }
+    QCOMPARE(back, stops);
+    QVERIFY(rig.window->heldKeys().empty());
+}
+
+namespace {
+// Tabs until the control named has the keyboard.
+bool TabTo(GameForm& window, const QString& name)
+{
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(KeyTarget(window), Qt::Key_Tab);
+        if (KeyTarget(window) != &window && Named(KeyTarget(window)) == name)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+// While no game is under way, the control with the keyboard takes its keys and the
+// game hears none of them; Enter presses a button that has it, and Esc gives the
+// keyboard back to the game.
+void TestGameKeyboard::aControlWithTheKeyboardTakesItsKeysFromTheGame()
+{
+    test::GameRig rig(GameIndex::Munchola);
+    auto& game = rig.form<Form2>();
+    QVERIFY(TabTo(game, QStringLiteral("Use penguin")));
+    const bool penguin = game.pingo->isChecked();
+    QTest::keyClick(KeyTarget(game), Qt::Key_Space);
+    QCOMPARE(game.pingo->isChecked(), !penguin);
+
+    QVERIFY(TabTo(game, QStringLiteral("list Normal")));
+    const int skill = game.Skill->currentIndex();
+    QTest::keyPress(KeyTarget(game), Qt::Key_Down);
+    QCOMPARE(game.Skill->currentIndex(), skill + 1);
+    QVERIFY(game.heldKeys().empty());
+    QTest::keyRelease(KeyTarget(game), Qt::Key_Down);
+
+    QVERIFY(TabTo(game, QStringLiteral("New Game")));
+    QSignalSpy newGame(game.Command3, &QPushButton::clicked);
+    QSignalSpy continued(game.Command1, &QPushButton::clicked);
+    QTest::keyClick(KeyTarget(game), Qt::Key_Return);
+    QTRY_COMPARE(newGame.size(), 1);
+    QCOMPARE(continued.size(), 0);
+
+    QTest::keyClick(KeyTarget(game), Qt::Key_Escape);
+    QCOMPARE(KeyTarget(game), &game);
+    QTest::keyPress(KeyTarget(game), Qt::Key_Down);
+    QCOMPARE(game.heldKeys(), std::vector<int16_t>{KeyCode::Down});
+    QTest::keyRelease(KeyTarget(game), Qt::Key_Down);
+}
+
+// "New Game" kept the keyboard when "Continue" was clicked: Space during the game
+// is the game's key, and never presses the button.
+void TestGameKeyboard::aControlNeverTakesAGameKeyOnceAGameIsUnderWay()
+{
+    test::GameRig rig(GameIndex::Munchola);
+    auto& game = rig.form<Form2>();
+    QVERIFY(TabTo(game, QStringLiteral("New Game")));
+    QSignalSpy newGame(game.Command3, &QPushButton::clicked);
+    std::vector<int16_t> heard;
+    const int frames = rig.runFrames([&] { game.Command1->click(); },
+                                     [&](int frame) {
+                                         if (frame != 3)
+                                             return;
+                                         QTest::keyPress(KeyTarget(game), Qt::Key_Space);
+                                         heard = game.heldKeys();
+                                         QTest::keyRelease(KeyTarget(game), Qt::Key_Space);
+                                     },
+                                     5, [&] { game.ExitClick(); });
+    QCOMPARE(heard, std::vector<int16_t>{KeyCode::Space});
+    QCOMPARE(newGame.size(), 0);
+    QCOMPARE(frames, 5);
 }
 
 void TestGameKeyboard::aPanelsOkTakesTheKeysOfWhatItCovers_data()

@@ -2,9 +2,15 @@
 #include "shell/game_form.h"
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "platform/full_screen_view.h"
 #include "platform/random.h"
@@ -13,6 +19,31 @@
 #include "shell/guarded.h"
 
 namespace vx {
+
+namespace {
+
+// A frame around the control that has the keyboard, over everything and deaf to
+// the mouse, so that the player sees where Tab has gone.
+class FocusMark : public QWidget {
+public:
+    static constexpr int kMargin = 3;
+    explicit FocusMark(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0x00, 0x50, 0xE0), 2, Qt::SolidLine));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+}  // namespace
 
 GameForm::GameForm(Form1& launcher, GameTraits traits)
     : QWidget(nullptr),
@@ -29,6 +60,8 @@ GameForm::GameForm(Form1& launcher, GameTraits traits)
                    Qt::WindowCloseButtonHint);
     setFixedSize(traits_.designedSize);
     qApp->installEventFilter(this);
+    focusMark_ = new FocusMark(this);
+    connect(qApp, &QApplication::focusChanged, this, &GameForm::placeFocusMark);
     // A pad acts as the keyboard does, in the window that has the keyboard.
     connect(&launcher_.gamepads, &Gamepads::changed, this, [this](PadInput input, bool held) {
         if (HasKeyboard())
@@ -251,7 +284,112 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
     QWidget* first = focusWidget() ? focusWidget() : this;
     if (watched != first || first->window() != this || !isVisible())
         return false;
-    return input_.Key(*static_cast<QKeyEvent*>(event));
+    auto& key = *static_cast<QKeyEvent*>(event);
+    if (controlKey(key))
+        return true;
+    // A control with the keyboard takes its keys while no game is under way; the
+    // desktop's keys for the window still work.
+    const bool inControl = first != this;
+    if (inControl && !GameUnderWay() && key.key() != Qt::Key_F1 && !(key.modifiers() & Qt::ControlModifier))
+        return false;
+    // Once a game is under way, a control never takes one of its keys.
+    return input_.Key(key) || inControl;
+}
+
+// Tab and Shift+Tab give the window's controls the keyboard in turn, and then the
+// game again; Esc gives it back to the game at once, Enter presses a button that
+// has it. Once a game is under way every key is the game's.
+bool GameForm::controlKey(QKeyEvent& event)
+{
+    QWidget* control = focusWidget() && focusWidget() != this ? focusWidget() : nullptr;
+    if (GameUnderWay()) {
+        if (control)
+            giveKeyboardToGame();
+        return false;
+    }
+    const bool press = event.type() == QEvent::KeyPress;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if ((event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) && mods == Qt::NoModifier) {
+        if (press)
+            moveControlFocus(event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    if (!control || mods != Qt::NoModifier)
+        return false;
+    if (event.key() == Qt::Key_Escape) {
+        if (press)
+            giveKeyboardToGame();
+        return true;
+    }
+    auto* button = qobject_cast<QPushButton*>(control);
+    if (button && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) {
+        if (press && !event.isAutoRepeat())
+            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
+QList<QWidget*> GameForm::KeyboardControls() const
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : findChildren<QWidget*>()) {
+        const bool kind = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
+                          qobject_cast<QAbstractSlider*>(child);
+        if (!kind || !child->isVisibleTo(this) || !child->isEnabled())
+            continue;
+        const QPoint middle = child->mapTo(this, child->rect().center());
+        const QWidget* top = childAt(middle);
+        if (top == child || child->isAncestorOf(top))
+            controls << child;
+    }
+    const auto place = [this](const QWidget* control) { return control->mapTo(this, QPoint(0, 0)); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint pa = place(a);
+        const QPoint pb = place(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return controls;
+}
+
+// The window itself stands between the last control and the first: there the game
+// has the keyboard.
+void GameForm::moveControlFocus(bool forward)
+{
+    const QList<QWidget*> controls = KeyboardControls();
+    const qsizetype count = controls.size() + 1;
+    qsizetype at = controls.indexOf(focusWidget());
+    if (at < 0)
+        at = controls.size();
+    const qsizetype next = (at + (forward ? 1 : count - 1)) % count;
+    if (next == controls.size()) {
+        giveKeyboardToGame();
+        return;
+    }
+    // The game no longer has the keyboard: what it held is let go.
+    ReleaseHeldKeys();
+    controls[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    placeFocusMark();
+}
+
+void GameForm::giveKeyboardToGame()
+{
+    setFocus(Qt::OtherFocusReason);
+    placeFocusMark();
+}
+
+void GameForm::placeFocusMark()
+{
+    QWidget* control = focusWidget();
+    if (!control || control == this || control == focusMark_ || !control->isVisibleTo(this)) {
+        focusMark_->hide();
+        return;
+    }
+    const int margin = FocusMark::kMargin;
+    focusMark_->setGeometry(
+        QRect(control->mapTo(this, QPoint(0, 0)), control->size()).adjusted(-margin, -margin, margin, margin));
+    focusMark_->raise();
+    focusMark_->show();
 }
 
 }  // namespace vx

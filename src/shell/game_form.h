@@ -6,6 +6,7 @@
 // the clips stopped on closing, and closing while a loop runs).
 
 #include <QEvent>
+#include <QList>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,8 @@
 #include "shell/game_index.h"
 #include "shell/game_input.h"
 
+
+class QKeyEvent;
 
 namespace vx {
 
@@ -73,6 +76,13 @@ public:
     void FireWaitingTimers();
     /// Stops the timers that would start the game's timer loops.
     void StopWaitingTimers();
+    /// Whether a game is under way: its keys are then the game's alone, and no
+    /// control of the window takes the keyboard. By default while a loop runs.
+    virtual bool GameUnderWay() const { return LoopDepth() > 0; }
+    /// The controls Tab and Shift+Tab visit while no game is under way, in reading
+    /// order: those shown, enabled and not covered.
+    QList<QWidget*> KeyboardControls() const;
+
     /// The game's own invariants that do not hold now, in words; empty when all hold.
     virtual QStringList BrokenInvariants() const { return {}; }
 
@@ -133,6 +143,10 @@ protected:
 
 private:
     void present();
+    bool controlKey(QKeyEvent& event);
+    void moveControlFocus(bool forward);
+    void giveKeyboardToGame();
+    void placeFocusMark();
     bool leavesKeyboard(const QObject* watched, const QEvent& event) const;
     void followShowing(const QObject* watched, QEvent::Type type);
 
@@ -143,6 +157,8 @@ private:
     std::vector<TimerLoop*> timerLoops_;
     ClickLoop* clickLoop_ = nullptr;
     GameInput input_;
+    // The frame drawn around the control that has the keyboard.
+    QWidget* focusMark_ = nullptr;
     bool readsPads_ = false;
 };
 

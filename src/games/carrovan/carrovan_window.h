@@ -80,6 +80,8 @@ public:
     void NewGameClick();
 
     bool MenuShown() const override;
+    /// The drive is under way while the menu is away (the road runs behind the menu too).
+    bool GameUnderWay() const override { return !MenuShown(); }
     int SkillIndex() const override;
     QStringList BrokenInvariants() const override;
 

@@ -62,6 +62,7 @@ public:
     void NewGameClick();
 
     bool menuShown() const;
+    bool GameUnderWay() const override { return !menuShown(); }
     QStringList BrokenInvariants() const override;
 
 protected:
