@@ -243,6 +243,17 @@ void Form1::SetDisplayDevice(std::unique_ptr<DisplayDevice> device)
     displayDevice = std::move(device);
 }
 
+bool Form1::FullScreenChosen(GameIndex game) const
+{
+    const QAction* item = FullScreenItem(game);
+    return item && item->isChecked();
+}
+
+bool Form1::PauseWhenInactiveChosen() const
+{
+    return pauseInactive_ && pauseInactive_->isChecked();
+}
+
 void Form1::RestoreDisplayMode()
 {
     if (screenModule)

@@ -11,10 +11,7 @@
 
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
-#include "services/embed_sound.h"
-#include "services/gamepads.h"
-#include "services/performance_timer.h"
-#include "services/screen_module.h"
+#include "shell/game_host.h"
 #include "shell/game_index.h"
 #include "shell/settings_store.h"
 
@@ -26,7 +23,7 @@ namespace vx {
 
 class GameForm;
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public GameHost {
     Q_OBJECT
 public:
     static constexpr int kGames = kGameCount;
@@ -63,30 +60,21 @@ public:
     /// screen module keeps its record and sends its requests to the new device.
     void SetDisplayDevice(std::unique_ptr<DisplayDevice> device);
     /// The screen module's RestoreDisplayMode with the desktop size taken at start-up.
-    void RestoreDisplayMode();
+    void RestoreDisplayMode() override;
 
-    const SettingsStore& store() const { return store_; }
-    const QIcon& icon() const { return icon_; }
+    const SettingsStore& store() const override { return store_; }
+    const QIcon& icon() const override { return icon_; }
+    bool FullScreenChosen(GameIndex game) const override;
+    bool PauseWhenInactiveChosen() const override;
 
-    // Shared with the games.
-    std::unique_ptr<PerformanceTimer> tmr;
+    // The launcher's own; the shared ones are GameHost's.
     float scrx = 0.0F;
     float scry = 0.0F;
-    /// The display-mode switcher of the full-screen games, and the device it switches.
-    std::unique_ptr<DisplayDevice> displayDevice;
-    std::unique_ptr<ScreenModule> screenModule;
     ControlArray<QAction> cp;
     ControlArray<QAction> fsc;
     PictureBox* Picture1 = nullptr;
-    PictureBox* Picture2 = nullptr;
     PictureBox* Picture3 = nullptr;
-    PictureBox* Picture4 = nullptr;
-    PictureBox* Picture5 = nullptr;
     QLabel* Label1 = nullptr;
-    /// The sound bank: clips 1 to 5 and 10 to 13, outside the visible client area.
-    ControlArray<EmbedSound> EmbedSound1;
-    /// The pads, read while a game window shows; they outlive the game windows.
-    Gamepads gamepads;
 
     // Menu handlers (public so that tests and the menus run the same code).
     void PlayClick(GameIndex game);

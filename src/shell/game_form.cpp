@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/game_form.h"
 
-#include <QAction>
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
@@ -14,7 +13,7 @@
 
 #include "platform/full_screen_view.h"
 #include "platform/random.h"
-#include "shell/form1.h"
+#include "shell/game_host.h"
 #include "shell/game_loops.h"
 #include "shell/guarded.h"
 
@@ -45,7 +44,7 @@ protected:
 
 }  // namespace
 
-GameForm::GameForm(Form1& launcher, GameTraits traits)
+GameForm::GameForm(GameHost& launcher, GameTraits traits)
     : QWidget(nullptr),
       launcher_(launcher),
       traits_(std::move(traits)),
@@ -120,8 +119,7 @@ void GameForm::present()
 
 bool GameForm::FullScreenChosen() const
 {
-    const QAction* item = launcher_.FullScreenItem(traits_.index);
-    return item && item->isChecked();
+    return launcher_.FullScreenChosen(traits_.index);
 }
 
 void GameForm::ApplyWindowStyle()
@@ -142,8 +140,7 @@ void GameForm::SwitchDisplayMode()
 
 bool GameForm::PauseWhenInactiveChosen() const
 {
-    const QAction* item = launcher_.PauseInactiveItem();
-    return item && item->isChecked();
+    return launcher_.PauseWhenInactiveChosen();
 }
 
 void GameForm::TakeLauncherIcon()

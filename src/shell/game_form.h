@@ -25,8 +25,8 @@ class QKeyEvent;
 namespace vx {
 
 class ClickLoop;
-class Form1;
 class FullScreenView;
+class GameHost;
 class TimerLoop;
 
 /// What a game tells the kit about itself.
@@ -43,7 +43,7 @@ struct GameTraits {
 class GameForm : public QWidget {
     Q_OBJECT
 public:
-    GameForm(Form1& launcher, GameTraits traits);
+    GameForm(GameHost& launcher, GameTraits traits);
     ~GameForm() override;
 
     /// Shows the window, not modal: runs its load step first when it is not loaded,
@@ -60,7 +60,7 @@ public:
     FullScreenView* fullScreenView() const { return fullScreenView_.get(); }
 
     /// The launcher whose shared objects the game uses.
-    Form1& launcher() const { return launcher_; }
+    GameHost& launcher() const { return launcher_; }
     const GameTraits& traits() const { return traits_; }
 
     /// Whether the display mode was switched when the window loaded.
@@ -150,7 +150,7 @@ private:
     bool leavesKeyboard(const QObject* watched, const QEvent& event) const;
     void followShowing(const QObject* watched, QEvent::Type type);
 
-    Form1& launcher_;
+    GameHost& launcher_;
     GameTraits traits_;
     bool loaded_ = false;
     std::unique_ptr<FullScreenView> fullScreenView_;

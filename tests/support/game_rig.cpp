@@ -11,7 +11,7 @@
 
 namespace vx::test {
 
-FrameHook::FrameHook(const Form1& home, Script script) : home_(home), script_(std::move(script))
+FrameHook::FrameHook(const GameHost& home, Script script) : home_(home), script_(std::move(script))
 {
     SetPumpHook([this] {
         if (!home_.tmr || home_.tmr->startTicks == lastStart_)

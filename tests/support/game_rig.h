@@ -24,7 +24,7 @@ namespace vx::test {
 class FrameHook {
 public:
     using Script = std::function<void(int frame)>;
-    FrameHook(const Form1& home, Script script);
+    FrameHook(const GameHost& home, Script script);
     ~FrameHook();
     FrameHook(const FrameHook&) = delete;
     FrameHook& operator=(const FrameHook&) = delete;
@@ -32,7 +32,7 @@ public:
     int frames() const { return frames_; }
 
 private:
-    const Form1& home_;
+    const GameHost& home_;
     Script script_;
     int frames_ = 0;
     int64_t lastStart_ = -1;

@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "services/sound_bank.h"
 #include "shell/controls.h"
-#include "shell/form1.h"
+#include "shell/game_host.h"
 #include "shell/guarded.h"
 
 namespace vx {
@@ -64,7 +64,7 @@ QLabel* MakeImage(QWidget* parent, QRect area)
 
 }  // namespace
 
-Form4::Form4(Form1& launcher) : GameForm(launcher, bounzelTraits())
+Form4::Form4(GameHost& launcher) : GameForm(launcher, bounzelTraits())
 {
     setWindowTitle(QStringLiteral("Bounzel"));
     SetBackColour(*this, kTeal);

@@ -17,7 +17,7 @@ namespace vx {
 class Form4 : public GameForm, private BounzelEffects {
     Q_OBJECT
 public:
-    explicit Form4(Form1& launcher);
+    explicit Form4(GameHost& launcher);
 
     BounzelState& state() { return st_; }
     const BounzelState& state() const { return st_; }

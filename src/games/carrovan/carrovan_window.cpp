@@ -53,7 +53,7 @@ void Fill(Surface& surface, const QImage& picture, QColor back = QColor::fromRgb
 
 }  // namespace
 
-Form3::Form3(Form1& launcher)
+Form3::Form3(GameHost& launcher)
     : GameForm(launcher, carrovanTraits()),
       timer2Loop_(Timer2, S::kStartDelayMs, [this] { RunFrames(); })
 {

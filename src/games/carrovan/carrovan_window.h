@@ -21,7 +21,7 @@ namespace vx {
 class Form3 : public GameForm, private CarrovanEffects {
     Q_OBJECT
 public:
-    explicit Form3(Form1& launcher);
+    explicit Form3(GameHost& launcher);
 
     CarrovanState& state() { return st_; }
     const CarrovanState& state() const { return st_; }

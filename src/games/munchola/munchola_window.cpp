@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "services/sound_bank.h"
 #include "shell/controls.h"
-#include "shell/form1.h"
+#include "shell/game_host.h"
 #include "shell/guarded.h"
 
 namespace vx {
@@ -42,7 +42,7 @@ GameTraits muncholaTraits()
 
 }  // namespace
 
-Form2::Form2(Form1& launcher) : GameForm(launcher, muncholaTraits())
+Form2::Form2(GameHost& launcher) : GameForm(launcher, muncholaTraits())
 {
     setWindowTitle(QStringLiteral("Munchola"));
     SetBackColour(*this, kWindowColour);

@@ -19,7 +19,7 @@ namespace vx {
 class Form2 : public GameForm, private MuncholaEffects {
     Q_OBJECT
 public:
-    explicit Form2(Form1& launcher);
+    explicit Form2(GameHost& launcher);
 
     MuncholaState& state() { return st_; }
     const MuncholaState& state() const { return st_; }

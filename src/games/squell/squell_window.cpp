@@ -9,7 +9,7 @@
 #include "platform/assets.h"
 #include "services/sound_bank.h"
 #include "shell/controls.h"
-#include "shell/form1.h"
+#include "shell/game_host.h"
 #include "shell/guarded.h"
 
 namespace vx {
@@ -56,7 +56,7 @@ QString helpText()
 
 }  // namespace
 
-Form6::Form6(Form1& launcher) : GameForm(launcher, squellTraits())
+Form6::Form6(GameHost& launcher) : GameForm(launcher, squellTraits())
 {
     setWindowTitle(QStringLiteral("Squell"));
     SetBackColour(*this, kWindowBack);

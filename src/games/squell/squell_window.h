@@ -18,7 +18,7 @@ namespace vx {
 class Form6 : public GameForm, private SquellEffects {
     Q_OBJECT
 public:
-    explicit Form6(Form1& launcher);
+    explicit Form6(GameHost& launcher);
 
     SquellState& state() { return st_; }
     const SquellState& state() const { return st_; }

@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "services/sound_bank.h"
 #include "shell/controls.h"
-#include "shell/form1.h"
+#include "shell/game_host.h"
 #include "shell/guarded.h"
 
 namespace vx {
@@ -38,7 +38,7 @@ GameTraits tallimoTraits()
 
 }  // namespace
 
-Form5::Form5(Form1& launcher)
+Form5::Form5(GameHost& launcher)
     : GameForm(launcher, tallimoTraits()),
       timer1Loop_(Timer1, TallimoState::kStartDelayMs, [this] { RunFrames(); })
 {

@@ -20,7 +20,7 @@ namespace vx {
 class Form5 : public GameForm, private TallimoEffects {
     Q_OBJECT
 public:
-    explicit Form5(Form1& launcher);
+    explicit Form5(GameHost& launcher);
 
     TallimoState& state() { return st_; }
     const TallimoState& state() const { return st_; }
