@@ -24,7 +24,9 @@ namespace {
 // The component's identifier: the name of the menu entry, the metadata and the icon.
 // AppStream wants it never to change.
 const QString kAppId = QStringLiteral("org.vexlorpack.vexlor");
-const int kIconSizes[] = {32, 64, 128, 256};
+// Every size from the freedesktop minimum of 48 down to the menus' 16 and up to
+// the 256 a store shows.
+const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 struct Run {
     int exitCode = -1;
@@ -168,7 +170,7 @@ class TestInstall : public QObject {
 private slots:
     void everythingLiesUnderThePrefix_data();
     void everythingLiesUnderThePrefix();
-    void iconsAreTheLauncherIconInWholePixelBlocks();
+    void iconsAreDrawnForEverySize();
     void metadataAndManualPageNameTheProgram();
     void licenceAndChangesAreInstalled();
     void entriesPassTheDesktopsValidators();
@@ -195,26 +197,27 @@ void TestInstall::everythingLiesUnderThePrefix()
     checkDesktopEntry(destdir.path(), prefix);
 }
 
-void TestInstall::iconsAreTheLauncherIconInWholePixelBlocks()
+// Each size is its own drawing from assets/icons, installed as it was drawn,
+// and the 32 x 32 one is the launcher's window icon.
+void TestInstall::iconsAreDrawnForEverySize()
 {
     QTemporaryDir destdir;
     QVERIFY(install(destdir.path(), "/usr").exitCode == 0);
-    const QImage source =
-        QImage(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/launcher/icon.png")).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(source.size(), QSize(32, 32));
     for (const int size : kIconSizes) {
-        const QImage icon =
-            QImage(destdir.path() + QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId))
-                .convertToFormat(QImage::Format_ARGB32);
+        const QString installed =
+            destdir.path() + QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+        const QString drawn = QStringLiteral(VEXLOR_SOURCE_DIR "/assets/icons/vexlor-%1.png").arg(size);
+        QFile a(installed), b(drawn);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+        const QImage icon(installed);
         QCOMPARE(icon.size(), QSize(size, size));
-        const int factor = size / source.width();
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                if (icon.pixel(x, y) != source.pixel(x / factor, y / factor))
-                    QFAIL(qPrintable(QStringLiteral("%1 x %1: pixel (%2, %3)").arg(size).arg(x).arg(y)));
-            }
-        }
+        QVERIFY(icon.hasAlphaChannel());
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     }
+    const QImage windowIcon(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/launcher/icon.png"));
+    const QImage themeIcon(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/icons/vexlor-32.png"));
+    QCOMPARE(themeIcon.convertToFormat(QImage::Format_ARGB32), windowIcon.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestInstall::metadataAndManualPageNameTheProgram()
