@@ -232,6 +232,30 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QVERIFY(xml.contains("<binary>vexlor</binary>"));
     QVERIFY(xml.contains("<release version=\"1.32\" date=\"2026-12-13\""));
     QVERIFY(xml.contains("<project_license>MIT</project_license>"));
+    // What a store page shows: a short summary, colours for a light and a dark
+    // page, and every link on the project's own site.
+    const auto summary = QRegularExpression(QStringLiteral("<summary>([^<]*)</summary>")).match(xml);
+    QVERIFY(summary.hasMatch());
+    QVERIFY2(summary.captured(1).size() <= 35, qPrintable(summary.captured(1)));
+    for (const char* scheme : {"light", "dark"})
+        QVERIFY2(xml.contains(QRegularExpression(QStringLiteral("<color type=\"primary\" scheme_preference=\"%1\">#[0-9a-f]{6}</color>").arg(scheme))), scheme);
+    for (const char* kind : {"homepage", "bugtracker", "help", "vcs-browser", "contribute"})
+        QVERIFY2(xml.contains(QRegularExpression(QStringLiteral("<url type=\"%1\">https://vexlorpack.org/[a-z/-]*</url>").arg(kind))), kind);
+    // Each release of CHANGELOG.md has its notes, item by item.
+    const QString changes = textOf(QStringLiteral(VEXLOR_SOURCE_DIR "/CHANGELOG.md"));
+    const QRegularExpression heading(QStringLiteral("\n## ([^ ]+) \\(([0-9-]+)\\)\n"));
+    int releases = 0;
+    for (auto match = heading.globalMatch(changes); match.hasNext(); ++releases) {
+        const auto release = match.next();
+        const QString open = QStringLiteral("<release version=\"%1\" date=\"%2\">").arg(release.captured(1), release.captured(2));
+        const int at = xml.indexOf(open);
+        QVERIFY2(at > 0, qPrintable(open));
+        const QString notes = xml.mid(at, xml.indexOf(QLatin1String("</release>"), at) - at);
+        const QString entry = changes.mid(release.capturedEnd()).section(QStringLiteral("\n## "), 0, 0);
+        QCOMPARE(notes.count(QLatin1String("<li>")), (QLatin1Char('\n') + entry).count(QLatin1String("\n- ")));
+    }
+    QVERIFY(releases > 0);
+    QCOMPARE(xml.count(QLatin1String("<release ")), releases);
     // Every screenshot the listing names is one committed under data/screenshots.
     const QRegularExpression image(QStringLiteral("<image type=\"source\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
     QStringList listed;
