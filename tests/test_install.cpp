@@ -266,7 +266,10 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QCOMPARE(listed.size(), 1 + kGameCount);
 
     const QString page = gunzipped(destdir.path() + "/usr/share/man/man6/vexlor.6.gz");
-    QVERIFY(page.startsWith(QStringLiteral(".TH VEXLOR 6 2026-12-13 \"Vexlor Pack 1.32\" \"Games\"\n")));
+    // Dated as the source it was built from (the last commit's date in a package).
+    QVERIFY2(page.startsWith(QStringLiteral(".TH VEXLOR 6 " VEXLOR_MANUAL_DATE " \"Vexlor Pack 1.32\" \"Games\"\n")),
+             qPrintable(page.left(60)));
+    QVERIFY(QStringLiteral(VEXLOR_MANUAL_DATE) >= QLatin1String("2026-12-13"));
     for (const char* option : {"\\-\\-play", "\\-\\-help", "\\-\\-version"})
         QVERIFY2(page.contains(QLatin1String(option)), option);
     for (const GameIndex game : kAllGames)
