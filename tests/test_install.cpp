@@ -257,10 +257,22 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QVERIFY(releases > 0);
     QCOMPARE(xml.count(QLatin1String("<release ")), releases);
     // Every screenshot the listing names is one committed under data/screenshots.
-    const QRegularExpression image(QStringLiteral("<image type=\"source\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
+    // Each is a whole desktop as a player sees it, of the size the listing states:
+    // at least 620 pixels wide, within about 1000 x 700, near 16:9.
+    const QRegularExpression image(QStringLiteral(
+        "<image type=\"source\" width=\"([0-9]+)\" height=\"([0-9]+)\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
     QStringList listed;
-    for (auto match = image.globalMatch(xml); match.hasNext();)
-        listed << match.next().captured(1);
+    for (auto match = image.globalMatch(xml); match.hasNext();) {
+        const auto shot = match.next();
+        listed << shot.captured(3);
+        const QSize stated(shot.captured(1).toInt(), shot.captured(2).toInt());
+        const QImage picture(QStringLiteral(VEXLOR_SOURCE_DIR "/data/screenshots/") + shot.captured(3));
+        QCOMPARE(picture.size(), stated);
+        QVERIFY2(stated.width() >= 620 && stated.width() <= 1024 && stated.height() <= 700, qPrintable(shot.captured(3)));
+        const double aspect = double(stated.width()) / stated.height();
+        QVERIFY2(aspect >= 1.55 && aspect <= 1.8, qPrintable(shot.captured(3)));
+    }
+    QVERIFY(xml.contains(QLatin1String("<screenshot type=\"default\">")));
     listed.sort();
     QCOMPARE(listed, QDir(QStringLiteral(VEXLOR_SOURCE_DIR "/data/screenshots")).entryList({"*.png"}, QDir::Files, QDir::Name));
     QCOMPARE(listed.size(), 1 + kGameCount);
