@@ -38,7 +38,6 @@ public:
     }
     // A line one unit thick (at least one pixel) along the top or bottom of r.
     double line() const { return std::max(1.0, std::round(n_ / 32.0)); }
-    int size() const { return n_; }
 
 private:
     int n_;
@@ -351,15 +350,22 @@ QImage largeIcon(int n)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage drawnIcon(int n)
+{
+    if (n <= 24)
+        return smallIcon(n);
+    if (n == 32)
+        return launcherIcon();
+    return n <= 64 ? mediumIcon(n) : largeIcon(n);
+}
+
 } // namespace
 
 std::vector<Picture> appIcons(Checker &check)
 {
     std::vector<Picture> out;
     for (const int n : kAppIconSizes) {
-        QImage image = n <= 24 ? smallIcon(n) : n == 32 ? QImage() : n <= 64 ? mediumIcon(n) : largeIcon(n);
-        if (n == 32)
-            image = launcherIcon();
+        const QImage image = drawnIcon(n);
         const QString path = QStringLiteral("icons/vexlor-%1.png").arg(n);
         check.size(path, image, n, n);
         check.icon(path, image);
