@@ -18,6 +18,7 @@
 #include "services/sound_bank.h"
 #include "shell/command_line.h"
 #include "shell/form1.h"
+#include "shell/single_launcher.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ int main(int argc, char* argv[])
     const vx::CommandLine line = vx::ParseCommandLine(rawArguments(argc, argv));
     if (line.action != vx::CommandLine::Action::Run)
         return answer(line);
+    // A launcher already running on this desktop takes this start's arguments.
+    if (vx::HandedToRunningLauncher(line, rawArguments(argc, argv).mid(1)))
+        return 0;
     // The platform's own name before its options (xcb:option=value).
     const QString platform = (line.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : line.platform)
                                  .section(QLatin1Char(':'), 0, 0);
@@ -159,6 +163,8 @@ int main(int argc, char* argv[])
     store.RemoveLeftovers(vx::kAppName);
     vx::Form1 launcher(store);
     vx::RegisterGames(launcher);
+    if (!vx::ServeLaterStarts(launcher, line, rawArguments(argc, argv).mid(1)))
+        return 0;
     steps.launcher = steps.now();
     AfterFirstPaint afterFirstPaint(*launcher.centralWidget());
     if (qEnvironmentVariableIntValue("VEXLOR_EXIT_AFTER_SHOW") == 1) {

@@ -24,7 +24,9 @@ namespace {
 // The component's identifier: the name of the menu entry, the metadata and the icon.
 // AppStream wants it never to change.
 const QString kAppId = QStringLiteral("org.vexlorpack.vexlor");
-const int kIconSizes[] = {32, 64, 128, 256};
+// Every size from the freedesktop minimum of 48 down to the menus' 16 and up to
+// the 256 a store shows.
+const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 struct Run {
     int exitCode = -1;
@@ -168,7 +170,7 @@ class TestInstall : public QObject {
 private slots:
     void everythingLiesUnderThePrefix_data();
     void everythingLiesUnderThePrefix();
-    void iconsAreTheLauncherIconInWholePixelBlocks();
+    void iconsAreDrawnForEverySize();
     void metadataAndManualPageNameTheProgram();
     void licenceAndChangesAreInstalled();
     void entriesPassTheDesktopsValidators();
@@ -195,26 +197,27 @@ void TestInstall::everythingLiesUnderThePrefix()
     checkDesktopEntry(destdir.path(), prefix);
 }
 
-void TestInstall::iconsAreTheLauncherIconInWholePixelBlocks()
+// Each size is its own drawing from assets/icons, installed as it was drawn,
+// and the 32 x 32 one is the launcher's window icon.
+void TestInstall::iconsAreDrawnForEverySize()
 {
     QTemporaryDir destdir;
     QVERIFY(install(destdir.path(), "/usr").exitCode == 0);
-    const QImage source =
-        QImage(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/launcher/icon.png")).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(source.size(), QSize(32, 32));
     for (const int size : kIconSizes) {
-        const QImage icon =
-            QImage(destdir.path() + QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId))
-                .convertToFormat(QImage::Format_ARGB32);
+        const QString installed =
+            destdir.path() + QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+        const QString drawn = QStringLiteral(VEXLOR_SOURCE_DIR "/assets/icons/vexlor-%1.png").arg(size);
+        QFile a(installed), b(drawn);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+        const QImage icon(installed);
         QCOMPARE(icon.size(), QSize(size, size));
-        const int factor = size / source.width();
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                if (icon.pixel(x, y) != source.pixel(x / factor, y / factor))
-                    QFAIL(qPrintable(QStringLiteral("%1 x %1: pixel (%2, %3)").arg(size).arg(x).arg(y)));
-            }
-        }
+        QVERIFY(icon.hasAlphaChannel());
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     }
+    const QImage windowIcon(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/launcher/icon.png"));
+    const QImage themeIcon(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/icons/vexlor-32.png"));
+    QCOMPARE(themeIcon.convertToFormat(QImage::Format_ARGB32), windowIcon.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestInstall::metadataAndManualPageNameTheProgram()
@@ -229,17 +232,56 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QVERIFY(xml.contains("<binary>vexlor</binary>"));
     QVERIFY(xml.contains("<release version=\"1.32\" date=\"2026-12-13\""));
     QVERIFY(xml.contains("<project_license>MIT</project_license>"));
+    // What a store page shows: a short summary, colours for a light and a dark
+    // page, and every link on the project's own site.
+    const auto summary = QRegularExpression(QStringLiteral("<summary>([^<]*)</summary>")).match(xml);
+    QVERIFY(summary.hasMatch());
+    QVERIFY2(summary.captured(1).size() <= 35, qPrintable(summary.captured(1)));
+    for (const char* scheme : {"light", "dark"})
+        QVERIFY2(xml.contains(QRegularExpression(QStringLiteral("<color type=\"primary\" scheme_preference=\"%1\">#[0-9a-f]{6}</color>").arg(scheme))), scheme);
+    for (const char* kind : {"homepage", "bugtracker", "help", "vcs-browser", "contribute"})
+        QVERIFY2(xml.contains(QRegularExpression(QStringLiteral("<url type=\"%1\">https://vexlorpack.org/[a-z/-]*</url>").arg(kind))), kind);
+    // Each release of CHANGELOG.md has its notes, item by item.
+    const QString changes = textOf(QStringLiteral(VEXLOR_SOURCE_DIR "/CHANGELOG.md"));
+    const QRegularExpression heading(QStringLiteral("\n## ([^ ]+) \\(([0-9-]+)\\)\n"));
+    int releases = 0;
+    for (auto match = heading.globalMatch(changes); match.hasNext(); ++releases) {
+        const auto release = match.next();
+        const QString open = QStringLiteral("<release version=\"%1\" date=\"%2\">").arg(release.captured(1), release.captured(2));
+        const int at = xml.indexOf(open);
+        QVERIFY2(at > 0, qPrintable(open));
+        const QString notes = xml.mid(at, xml.indexOf(QLatin1String("</release>"), at) - at);
+        const QString entry = changes.mid(release.capturedEnd()).section(QStringLiteral("\n## "), 0, 0);
+        QCOMPARE(notes.count(QLatin1String("<li>")), (QLatin1Char('\n') + entry).count(QLatin1String("\n- ")));
+    }
+    QVERIFY(releases > 0);
+    QCOMPARE(xml.count(QLatin1String("<release ")), releases);
     // Every screenshot the listing names is one committed under data/screenshots.
-    const QRegularExpression image(QStringLiteral("<image type=\"source\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
+    // Each is a whole desktop as a player sees it, of the size the listing states:
+    // at least 620 pixels wide, within about 1000 x 700, near 16:9.
+    const QRegularExpression image(QStringLiteral(
+        "<image type=\"source\" width=\"([0-9]+)\" height=\"([0-9]+)\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
     QStringList listed;
-    for (auto match = image.globalMatch(xml); match.hasNext();)
-        listed << match.next().captured(1);
+    for (auto match = image.globalMatch(xml); match.hasNext();) {
+        const auto shot = match.next();
+        listed << shot.captured(3);
+        const QSize stated(shot.captured(1).toInt(), shot.captured(2).toInt());
+        const QImage picture(QStringLiteral(VEXLOR_SOURCE_DIR "/data/screenshots/") + shot.captured(3));
+        QCOMPARE(picture.size(), stated);
+        QVERIFY2(stated.width() >= 620 && stated.width() <= 1024 && stated.height() <= 700, qPrintable(shot.captured(3)));
+        const double aspect = double(stated.width()) / stated.height();
+        QVERIFY2(aspect >= 1.55 && aspect <= 1.8, qPrintable(shot.captured(3)));
+    }
+    QVERIFY(xml.contains(QLatin1String("<screenshot type=\"default\">")));
     listed.sort();
     QCOMPARE(listed, QDir(QStringLiteral(VEXLOR_SOURCE_DIR "/data/screenshots")).entryList({"*.png"}, QDir::Files, QDir::Name));
     QCOMPARE(listed.size(), 1 + kGameCount);
 
     const QString page = gunzipped(destdir.path() + "/usr/share/man/man6/vexlor.6.gz");
-    QVERIFY(page.startsWith(QStringLiteral(".TH VEXLOR 6 2026-12-13 \"Vexlor Pack 1.32\" \"Games\"\n")));
+    // Dated as the source it was built from (the last commit's date in a package).
+    QVERIFY2(page.startsWith(QStringLiteral(".TH VEXLOR 6 " VEXLOR_MANUAL_DATE " \"Vexlor Pack 1.32\" \"Games\"\n")),
+             qPrintable(page.left(60)));
+    QVERIFY(QStringLiteral(VEXLOR_MANUAL_DATE) >= QLatin1String("2026-12-13"));
     for (const char* option : {"\\-\\-play", "\\-\\-help", "\\-\\-version"})
         QVERIFY2(page.contains(QLatin1String(option)), option);
     for (const GameIndex game : kAllGames)

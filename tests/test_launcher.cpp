@@ -193,7 +193,8 @@ void TestLauncher::windowHasItsCaptionSizeAndMenus()
     QVERIFY(!form.menuBar()->actions().at(2)->menu());
     const QStringList play{"Munchola - very fast food", "Carrovan - car driving", "Bounzel - ball game",
                            "Tallimo - collect digits and letters", "Squell - catch the squares"};
-    QCOMPARE(texts(form.menuBar()->actions().at(0)->menu()->actions()), play);
+    // The games, then a separator and the About window's item.
+    QCOMPARE(texts(form.menuBar()->actions().at(0)->menu()->actions()), play + QStringList{"About Vexlor Pack"});
     const QStringList options{"Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
                               "Full Screen - Tallimo", "Full Screen - Squell"};
     // The games' items, then a separator, the pause switch and the sound switch.

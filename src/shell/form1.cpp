@@ -25,6 +25,7 @@
 #include "platform/keys.h"
 #include "services/sound_bank.h"
 #include "services/virtual_display.h"
+#include "shell/about_window.h"
 #include "shell/controls.h"
 #include "shell/game_form.h"
 #include "shell/guarded.h"
@@ -170,6 +171,10 @@ void Form1::buildMenus()
     opc->addSeparator();
     pauseInactive_ = addSwitch(QStringLiteral("Pause when inactive"), [this] { PauseInactiveClick(); });
     sound_ = addSwitch(QStringLiteral("Sound"), [this] { SoundClick(); });
+    // The pack's own item, after the games.
+    pleje->addSeparator();
+    QAction* about = pleje->addAction(QStringLiteral("&About Vexlor Pack"));
+    connect(about, &QAction::triggered, this, [this] { ShowAboutWindow(*this); });
     QAction* hpg = menuBar()->addAction(QStringLiteral("&HomePage"));
     connect(hpg, &QAction::triggered, this, [this] { HomePageClick(); });
 }

@@ -16,9 +16,11 @@ constexpr double kTau = 2 * std::numbers::pi;
 
 // ------------------------------------------------------------------ icon --
 
+} // namespace
+
 // Green gift box with a red ribbon and bow. Box edges sit on whole pixels so
-// they stay sharp; each piece has a dark seam so it still reads at 16 px.
-QImage makeIcon()
+// they stay sharp; each piece has a dark seam so it still reads when small.
+QImage launcherIcon()
 {
     const QColor ink(0x16, 0x2a, 0x1c);
     const QColor greenLight(0x7c, 0xdc, 0x72);
@@ -93,6 +95,8 @@ QImage makeIcon()
     });
     return finishSprite(art, ink, false);
 }
+
+namespace {
 
 // ---------------------------------------------------------------- banner --
 
@@ -226,7 +230,7 @@ QImage makeClouds()
 std::vector<Picture> launcherPictures(Checker &check)
 {
     std::vector<Picture> out;
-    out.push_back({QStringLiteral("launcher/icon.png"), makeIcon()});
+    out.push_back({QStringLiteral("launcher/icon.png"), launcherIcon()});
     out.push_back({QStringLiteral("launcher/banner.png"), makeBanner()});
     out.push_back({QStringLiteral("launcher/tile.png"), makeTile()});
     out.push_back({QStringLiteral("launcher/clouds.png"), makeClouds()});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// make_pictures: draws the launcher pictures and the games' sprites and
-// writes them as PNG files under the given assets directory.
+// make_pictures: draws the launcher pictures, the games' sprites and the
+// pack's icon at the theme's sizes, and writes them as PNG files under the
+// given assets directory.
 //
 //   make_pictures <assets directory>
 //
@@ -50,6 +51,8 @@ int main(int argc, char **argv)
     for (Picture &p : carrovanSprites(check))
         all.push_back(std::move(p));
     for (Picture &p : squellSprites(check))
+        all.push_back(std::move(p));
+    for (Picture &p : appIcons(check))
         all.push_back(std::move(p));
 
     for (const Picture &p : all) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The two picture sets make_pictures writes. Each builder draws its images
+// The picture sets make_pictures writes. Each builder draws its images
 // and runs the checks that belong to them.
 #pragma once
 
@@ -23,5 +23,10 @@ std::vector<Picture> muncholaSprites(Checker &check);
 std::vector<Picture> bounzelSprites(Checker &check);
 std::vector<Picture> carrovanSprites(Checker &check);
 std::vector<Picture> squellSprites(Checker &check);
+// The pack's icon at each size of the desktop's icon theme, under icons/.
+inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+std::vector<Picture> appIcons(Checker &check);
+// The launcher's 32 x 32 window icon, which is also the theme's 32 x 32 size.
+QImage launcherIcon();
 
 } // namespace mp
