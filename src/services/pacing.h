@@ -72,14 +72,65 @@ struct WakeMargins {
 /// The margins every frame wait of the program learns and uses.
 WakeMargins& SharedWakeMargins();
 
-/// Returns when tmr shows at least n microseconds since its last StartTimer,
-/// pumping window events all the while. Blocks in the event loop until an event
+/// The frames' schedule, by which lateness is made up. A frame's time runs from
+/// its start (StartTimer), as every game measures it; the schedule knows when the
+/// frame before was due to end had every frame kept its time since the schedule
+/// began. A frame that starts later than that by more than kKeptLag is shortened
+/// by the rest, so that a late wake-up, a frame whose work overran, or a turn the
+/// system gave another program does not slow the game: the next frames' waits
+/// are shorter until the schedule is met again. A frame that starts more than
+/// StallBound behind it is not made up: the schedule begins again from that frame,
+/// and the game slows there rather than running a burst of frames the player
+/// cannot follow. A frame that starts before the one before was due to end (the
+/// loop stopped, or changed its pace, or another loop ran) begins it again too.
+class FrameSchedule {
+public:
+    /// Lag kept rather than made up, in microseconds. On an idle machine a frame
+    /// ends a reading or a pump after its time; that keeps every frame as long as
+    /// the game says (the lag it leaves takes thousands of frames to add up to
+    /// this), and a game this little behind its schedule looks no different.
+    static constexpr double kKeptLag = 1000.0;
+    /// A stall longer than this many frames is not made up...
+    static constexpr double kStallFrames = 4.0;
+    /// ... nor one longer than this, in microseconds, however long the frames.
+    static constexpr double kLongestStall = 50000.0;
+
+    /// The longest lag made up for frames of n microseconds.
+    static double StallBound(double n) { return n * kStallFrames < kLongestStall ? n * kStallFrames : kLongestStall; }
+
+    /// The microseconds the frame begun at tmr's last start takes off its time
+    /// (0 or more): it lasts until the time since its start plus this reaches
+    /// its length. n is the time waited to now; the longest a frame waits to
+    /// counts as its length on the schedule.
+    double Credit(const PerformanceTimer& tmr, double n);
+    /// Forgets every frame seen: the next one begins the schedule.
+    void Reset() { *this = FrameSchedule(); }
+
+private:
+    uint64_t stopwatch_ = 0;  // serial of the stopwatch the frames are timed on; 0: none yet
+    int64_t start_ = 0;       // the current frame's start, in ticks
+    int64_t behind_ = 0;      // how far behind the schedule it started, in ticks
+    double length_ = 0;       // the longest time it was waited to, in microseconds
+};
+
+/// The schedule every frame wait of the program keeps.
+FrameSchedule& SharedFrameSchedule();
+
+/// The time since tmr's last start as the frames' schedule counts it towards a
+/// frame of n microseconds: the stopwatch's last reading (see TimeElapsed, empty
+/// as 0) plus what the frame makes up. A loop that compares the time itself
+/// compares this.
+double ScheduledElapsed(const PerformanceTimer& tmr, double n);
+
+/// Returns when tmr shows at least n microseconds since its last StartTimer, as
+/// the frames' schedule counts them (ScheduledElapsed), pumping window events all
+/// the while. Blocks in the event loop until an event
 /// arrives (handled at once) or until the frame's end less the wake margins, then
 /// spins on the stopwatch, pumping, for the rest.
 void WaitMicroseconds(PerformanceTimer& tmr, double n);
 
 /// The wait's loop without its first pump and reading: while tmr's last reading
-/// shows less than n microseconds since its start and keepWaiting holds, sleeps
+/// shows less than n microseconds since its start (ScheduledElapsed) and keepWaiting holds, sleeps
 /// until an event or the margin, or spins, pumps, and reads tmr again. A game that
 /// stops while it waits clears keepWaiting in a handler, and the wait ends at that pump.
 void WaitWhile(PerformanceTimer& tmr, double n, const bool& keepWaiting);
