@@ -42,7 +42,7 @@ void Form3::Frame()
     if (st_.GearValue > 1) {
         ++st_.ScrollOffset[1];
         ++st_.ScrollOffset[0];
-        BlitRoad();
+        ScrollRoad();
         ++st_.RowPixel;
     }
     if (st_.RowPixel > 31) {
