@@ -255,13 +255,13 @@ private slots:
 
     // A frame held up inside its work (the system gave the processor to another
     // program) is made up by the frames after it, as long as the hold-up is
-    // within the bound: four frames of 1 ms here.
+    // within the bound: at frames of 1 ms, its least, 20 ms.
     void aHeldUpFrameIsMadeUpWithinTheBound_data()
     {
         QTest::addColumn<int>("stall");  // microseconds
         QTest::addColumn<bool>("madeUp");
         QTest::newRow("a late frame is made up") << 2500 << true;
-        QTest::newRow("a long stall is not") << 8000 << false;
+        QTest::newRow("a long stall is not") << 30000 << false;
     }
     void aHeldUpFrameIsMadeUpWithinTheBound()
     {
@@ -275,8 +275,8 @@ private slots:
                           if (frame == 3)
                               rig.counter.AdvanceMicroseconds(stall);
                       },
-                      16, [&] { rig.game->clickLoop.Running = false; });
-        QCOMPARE(starts.size(), 16);
+                      40, [&] { rig.game->clickLoop.Running = false; });
+        QCOMPARE(starts.size(), 40);
         const auto behind = [&](int i) { return starts[i] - (starts[0] + i * int64_t(kFrameMicroseconds)); };
         bool shortened = false;
         for (int i = 1; i < starts.size(); ++i) {

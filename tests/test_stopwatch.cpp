@@ -459,7 +459,7 @@ void TestStopwatch::longAndShortSleepsLearnTheirOwnLateness()
 void TestStopwatch::lateFramesAreMadeUpWithinTheBound_data()
 {
     QTest::addColumn<qint64>("n");
-    QTest::addColumn<qint64>("late");  // how late the third frame's long sleep wakes
+    QTest::addColumn<qint64>("late");  // how late the third frame's first sleep wakes
     QTest::addColumn<bool>("madeUp");
     QTest::newRow("a late wake-up is made up") << qint64(7000) << qint64(5000) << true;
     QTest::newRow("one later than a frame too") << qint64(7000) << qint64(20000) << true;
@@ -467,10 +467,12 @@ void TestStopwatch::lateFramesAreMadeUpWithinTheBound_data()
     QTest::newRow("at long frames, one under 50 ms is") << qint64(25000) << qint64(45000) << true;
     QTest::newRow("at long frames, one over 50 ms is not") << qint64(25000) << qint64(60000) << false;
     QTest::newRow("less than the lag kept is not") << qint64(7000) << qint64(700) << false;
+    QTest::newRow("at short frames, one under 20 ms is") << qint64(625) << qint64(15000) << true;
+    QTest::newRow("at short frames, one over 20 ms is not") << qint64(625) << qint64(25000) << false;
 }
 
-// Frames start one after the other as a game's loop starts them; one wake-up
-// comes late. Made up, the frames after it are shorter until they start on the
+// Frames start one after the other as a game's loop starts them; the third
+// frame's first sleep wakes late. Made up, the frames after it are shorter until they start on the
 // schedule again (never before it); not made up, every frame lasts its time and
 // the game is that much behind for good.
 void TestStopwatch::lateFramesAreMadeUpWithinTheBound()
@@ -479,15 +481,19 @@ void TestStopwatch::lateFramesAreMadeUpWithinTheBound()
     QFETCH(qint64, late);
     QFETCH(bool, madeUp);
     SleepLog counter;
-    int longSleeps = 0;
-    counter.lateAfter = [&](std::chrono::nanoseconds slept) -> int64_t {
-        return slept >= std::chrono::microseconds(1000) && ++longSleeps == 3 ? late : 0;
+    int frame = 0;
+    bool wokeLate = false;
+    counter.lateAfter = [&](std::chrono::nanoseconds) -> int64_t {
+        if (frame != 2 || wokeLate)
+            return 0;
+        wokeLate = true;
+        return late;
     };
     PerformanceTimer tmr(counter);
     FakeCounter& fake = counter.fake;
     SetPumpHook([&] { fake.AdvanceMicroseconds(kPumpCost); });
     QList<int64_t> starts;
-    for (int frame = 0; frame < 12; ++frame) {
+    for (; frame < 48; ++frame) {
         tmr.StartTimer();
         starts << fake.now;
         WaitMicroseconds(tmr, double(n));
@@ -505,10 +511,11 @@ void TestStopwatch::lateFramesAreMadeUpWithinTheBound()
         QVERIFY2(behind(frame) >= 0, qPrintable(QStringLiteral("frame %1 ran ahead by %2").arg(frame).arg(-behind(frame))));
     }
     QCOMPARE(shortened, madeUp);
+    const int last = int(starts.size()) - 1;
     if (madeUp)
-        QVERIFY2(behind(11) <= kept + 2 * kPumpCost, qPrintable(QString::number(behind(11))));
+        QVERIFY2(behind(last) <= kept + 2 * kPumpCost, qPrintable(QString::number(behind(last))));
     else
-        QVERIFY2(behind(11) >= behind(3), qPrintable(QString::number(behind(11))));
+        QVERIFY2(behind(last) >= behind(3), qPrintable(QString::number(behind(last))));
 }
 
 void TestStopwatch::waitMeasuresFromAStartMadeInsideItsPump()

@@ -2,6 +2,7 @@
 #pragma once
 // Frame pacing on the shared stopwatch.
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <cstddef>
@@ -92,11 +93,18 @@ public:
     static constexpr double kKeptLag = 1000.0;
     /// A stall longer than this many frames is not made up...
     static constexpr double kStallFrames = 4.0;
-    /// ... nor one longer than this, in microseconds, however long the frames.
+    /// ... unless it is shorter than this, in microseconds: about one picture of
+    /// the screen's, which shows one of the frames made up within it anyway, so
+    /// the pictures shown still follow their times and no burst is seen...
+    static constexpr double kShortestStall = 20000.0;
+    /// ... and none longer than this, however long the frames.
     static constexpr double kLongestStall = 50000.0;
 
     /// The longest lag made up for frames of n microseconds.
-    static double StallBound(double n) { return n * kStallFrames < kLongestStall ? n * kStallFrames : kLongestStall; }
+    static double StallBound(double n)
+    {
+        return std::min(kLongestStall, std::max(kShortestStall, n * kStallFrames));
+    }
 
     /// The microseconds the frame begun at tmr's last start takes off its time
     /// (0 or more): it lasts until the time since its start plus this reaches
