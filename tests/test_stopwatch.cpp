@@ -395,6 +395,10 @@ void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness_data()
     QTest::newRow("old wakes are forgotten") << times(64, 150) + times(64, 30) << 30 + WakeMargin::kHeadroom;
     QTest::newRow("never below the least") << times(8, 0) << WakeMargin::kLeast;
     QTest::newRow("never above the most") << times(8, 5000) << WakeMargin::kMost;
+    QTest::newRow("many later than the most: the usual one") << times(48, 30) + times(16, 5000)
+                                                              << 30 + WakeMargin::kHeadroom;
+    QTest::newRow("a busy machine's usual one, up to the most") << times(40, 190) + times(24, 5000)
+                                                                << WakeMargin::kMost;
 }
 
 void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness()

@@ -18,9 +18,17 @@ void WakeMargin::Record(double lateMicroseconds)
         return;
     std::array<double, kSamples> sorted = late_;
     const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(count_);
-    const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(kPercentile * double(count_ - 1) + 0.5);
-    std::nth_element(sorted.begin(), at, end);
-    margin_ = std::clamp(*at + kHeadroom, kLeast, kMost);
+    const auto at = [&](double share) {
+        const auto nth = sorted.begin() + static_cast<std::ptrdiff_t>(share * double(count_ - 1) + 0.5);
+        std::nth_element(sorted.begin(), nth, end);
+        return *nth;
+    };
+    const double high = at(kPercentile) + kHeadroom;
+    // More wake-ups than the percentile leaves out come later than the longest
+    // spin: the machine is busy, and spinning for them would only take processor
+    // time from what keeps it busy. The spin then covers the usual wake-up, and the
+    // frames' schedule makes up the lateness of the others.
+    margin_ = std::clamp(high <= kMost ? high : at(kBusyPercentile) + kHeadroom, kLeast, kMost);
 }
 
 std::pair<double, WakeMargin*> WakeMargins::Sleep(double remaining)

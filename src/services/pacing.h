@@ -15,7 +15,9 @@ namespace vx {
 /// learnt from the recent ones. A sleep that ends on its timer is late by a few
 /// tens of microseconds on an idle machine and by more on a busy one; the margin
 /// is a high percentile of the last kSamples of those, plus a little, kept within
-/// [kLeast, kMost].
+/// [kLeast, kMost]. Where that percentile is past kMost, the machine is too busy
+/// for the spin to mend the late ones: the margin is then the median's, so that
+/// the spin covers the usual wake-up only.
 class WakeMargin {
 public:
     explicit WakeMargin(double first = kFirst) : first_(first), margin_(first) {}
@@ -31,6 +33,8 @@ public:
     static constexpr double kMost = 200.0;
     static constexpr double kHeadroom = 10.0;
     static constexpr double kPercentile = 0.95;
+    /// Where that percentile is later than kMost, the margin is this one's.
+    static constexpr double kBusyPercentile = 0.5;
 
     /// Notes how late a sleep that ran to its end woke, in microseconds.
     void Record(double lateMicroseconds);
