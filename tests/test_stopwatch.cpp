@@ -497,9 +497,11 @@ void TestStopwatch::lateFramesAreMadeUpWithinTheBound()
     FakeCounter& fake = counter.fake;
     SetPumpHook([&] { fake.AdvanceMicroseconds(kPumpCost); });
     QList<int64_t> starts;
+    int wholes = 0;  // frames made up whole: no wait at all
     for (; frame < 48; ++frame) {
         tmr.StartTimer();
         starts << fake.now;
+        wholes += MadeUpWhole(tmr, double(n)) ? 1 : 0;
         WaitMicroseconds(tmr, double(n));
     }
     const auto behind = [&](int frame) { return starts[frame] - (starts[0] + frame * n); };
@@ -515,6 +517,11 @@ void TestStopwatch::lateFramesAreMadeUpWithinTheBound()
         QVERIFY2(behind(frame) >= 0, qPrintable(QStringLiteral("frame %1 ran ahead by %2").arg(frame).arg(-behind(frame))));
     }
     QCOMPARE(shortened, madeUp);
+    // Where a frame is made up whole, it says so as it starts.
+    if (!madeUp)
+        QCOMPARE(wholes, 0);
+    else if (late >= 3 * n)
+        QVERIFY(wholes > 0);
     const int last = int(starts.size()) - 1;
     if (madeUp)
         QVERIFY2(behind(last) <= kept + 2 * kPumpCost, qPrintable(QString::number(behind(last))));

@@ -87,6 +87,11 @@ FrameSchedule& SharedFrameSchedule()
     return schedule;
 }
 
+bool MadeUpWhole(const PerformanceTimer& tmr, double n)
+{
+    return n > 0 && SharedFrameSchedule().Credit(tmr, n) >= n;
+}
+
 double ScheduledElapsed(const PerformanceTimer& tmr, double n)
 {
     return ElapsedOrZero(tmr.TimeElapsed(1000000)) + SharedFrameSchedule().Credit(tmr, n);

@@ -128,6 +128,12 @@ private:
 /// The schedule every frame wait of the program keeps.
 FrameSchedule& SharedFrameSchedule();
 
+/// Whether the frame begun at tmr's last start, of n microseconds, is one the
+/// schedule makes up whole: it ends as soon as its work is done, with no wait.
+/// A game may leave such a frame unshown; the screen shows one of the frames
+/// around it anyway.
+bool MadeUpWhole(const PerformanceTimer& tmr, double n);
+
 /// The time since tmr's last start as the frames' schedule counts it towards a
 /// frame of n microseconds: the stopwatch's last reading (see TimeElapsed, empty
 /// as 0) plus what the frame makes up. A loop that compares the time itself

@@ -42,7 +42,11 @@ void Form3::Frame()
     if (st_.GearValue > 1) {
         ++st_.ScrollOffset[1];
         ++st_.ScrollOffset[0];
-        ScrollRoad();
+        // A frame made up whole after a late one is not shown: the pictures shown
+        // follow their times, and the field's pace of showing them is not thrown
+        // by frames that come back to back.
+        const PerformanceTimer* tmr = launcher().tmr.get();
+        ScrollRoad(!tmr || !MadeUpWhole(*tmr, FrameMicroseconds(st_)));
         ++st_.RowPixel;
     }
     if (st_.RowPixel > 31) {

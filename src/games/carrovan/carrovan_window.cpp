@@ -490,11 +490,12 @@ void Form3::BlitRoad()
 // The frame loop scrolls the road 1600 times a second at the fastest, and the screen
 // shows some 60 of those pictures: the play area is drawn for those alone, when the
 // field is about to show it, with the road as it was scrolled then.
-void Form3::ScrollRoad()
+void Form3::ScrollRoad(bool show)
 {
     pendingOffset_ = st_.ScrollOffset;
     roadPending_ = true;
-    field->Refresh();
+    if (show)
+        field->Refresh();
 }
 
 void Form3::ComposeRoad()

@@ -69,9 +69,9 @@ public:
     void SaveSpeed();
     /// Copies the road into the play area at once and shows it.
     void BlitRoad() override;
-    /// Shows the road scrolled as it is now; the play area is drawn only when it is
-    /// to be shown (ComposeRoad).
-    void ScrollRoad();
+    /// The road scrolled as it is now, shown unless told otherwise; the play area
+    /// is drawn only when it is to be shown (ComposeRoad).
+    void ScrollRoad(bool show = true);
     void NewGame();
     void StartRoad();
     void DriveStep(int16_t key);
