@@ -5,7 +5,8 @@
 // Figures: the work of one frame (the road's copy, a stretch generated as it comes,
 // the car's step, the pumps) measured with a stopwatch whose waits return at once;
 // then the real loop on the real stopwatch and wait, offscreen, for several seconds:
-// the frames a second it keeps and the processor it takes, beside the same loop
+// the frames a second it keeps, the processor it takes and the longest time
+// between two pictures shown (measured at the frames' first pumps), beside the same loop
 // paced by a busy wait; and gear 1 at speed 1.00 (40 frames a second).
 //
 //   bench_carrovan [--windowed | --full-screen]   (windowed unless told)
@@ -42,6 +43,8 @@ using test::SpinningCounter;
 namespace {
 
 struct Costs {
+    // The longest time between two pictures begun on the screen, in milliseconds.
+    double longestPictureGapMs = 0;
     std::vector<double> all;
     std::vector<double> generating;  // frames that generated a stretch
     std::vector<double> showing;     // frames that showed a picture or a band of one
@@ -56,8 +59,14 @@ void runFrames(Form3& game, int frames, Costs* costs)
     int lastPictures = game.field->pictureCount();
     bool lastInBands = game.field->presentingInBands();
     auto mark = std::chrono::steady_clock::now();
+    auto lastPicture = mark;
     const test::FrameHook hook(game.launcher(), [&](int frame) {
         const auto now = std::chrono::steady_clock::now();
+        if (costs && game.field->pictureCount() != lastPictures) {
+            costs->longestPictureGapMs = std::max(
+                costs->longestPictureGapMs, std::chrono::duration<double, std::milli>(now - lastPicture).count());
+            lastPicture = now;
+        }
         if (costs && frame > 1) {
             const double us = std::chrono::duration<double, std::micro>(now - mark).count();
             costs->all.push_back(us);
@@ -98,6 +107,7 @@ struct Run {
     double lateMs = 0;
     int lateShowing = 0;
     double lateShowingMs = 0;
+    double longestPictureGapMs = 0;
 };
 
 constexpr double kLateUs = 1000;
@@ -131,6 +141,7 @@ Run timedRun(Form3& game, int frames)
     const double frameUs = FrameMicroseconds(game.state());
     countLate(costs.all, frameUs, run.late, run.lateMs);
     countLate(costs.showing, frameUs, run.lateShowing, run.lateShowingMs);
+    run.longestPictureGapMs = costs.longestPictureGapMs;
     return run;
 }
 
@@ -213,10 +224,12 @@ int main(int argc, char* argv[])
                 paced.processorShare / busy.processorShare);
     home.tmr = std::move(pacedTimer);
     std::printf("Pace: Carrovan at gear 4, speed 5.00, %s on %s, %d frames: %.2f frames/s, %.1f %% of the "
-                "designed 1600.00; on a busy wait %.2f frames/s (%.1f %%); %.0f pictures/s shown\n",
+                "designed 1600.00; on a busy wait %.2f frames/s (%.1f %%); %.0f pictures/s shown, the longest "
+                "gap between two %.1f ms; processor %.1f %%\n",
                 fullScreen ? "full screen" : "windowed", QGuiApplication::platformName().toUtf8().constData(),
                 frames, paced.framesPerSecond, paced.framesPerSecond / 16.0, busy.framesPerSecond,
-                busy.framesPerSecond / 16.0, paced.picturesPerSecond);
+                busy.framesPerSecond / 16.0, paced.picturesPerSecond, paced.longestPictureGapMs,
+                100.0 * paced.processorShare);
 
     // Gear 1 at speed 1.00: 25 ms frames.
     setOff(*game, 0, 1, 401);

@@ -424,6 +424,70 @@ private slots:
             QCOMPARE(xs[f], 384 + 2 * ((f + 1) / every));
     }
 
+    // The play area is drawn only when it is to be shown. Every picture the field
+    // begins to show, and every paint of it, shows the road exactly as the frame
+    // that scrolled it last left it, through new stretches and hits alike. (A hit
+    // draws into the road before its sound, and the road is shown again after it:
+    // a pump inside a car step is left out.)
+    void everyPictureShownIsTheRoadAsLastScrolled()
+    {
+        Rig rig;
+        rig.setOff();
+        PictureBox& field = *rig.game->field;
+        Surface expected(S::kWidth, S::kHeight);
+        int pictures = field.pictureCount();
+        int picturesChecked = 0;
+        int paintsChecked = 0;
+        bool lastInAStep = false;
+        int32_t hits = 0;
+        const int32_t scoreBefore = rig.st().RoadScore;
+        rig.runFrames(
+            [&](int frame) {
+                const bool begun = field.pictureCount() != pictures;
+                pictures = field.pictureCount();
+                // A picture begun since the last pump is checked unless a car step
+                // was under way then: the step may have shown the road again after it.
+                const bool inAStep = rig.game->StepUnderWay();
+                const bool sinceAStep = lastInAStep;
+                lastInAStep = inAStep;
+                hits += rig.st().BagCount + rig.st().RabbitCount + (rig.st().Damage > 0 ? 1 : 0);
+                // The car stays in the middle of the road and the game goes on,
+                // items and hits and all.
+                rig.st().Damage = 0;
+                rig.st().BagCount = 0;
+                rig.st().RabbitCount = 0;
+                rig.st().CarX = int16_t(32 * rig.st().RowRoadCol[rig.st().CarRow] + 64);
+                for (const int16_t column : rig.st().ItemCol[(rig.st().CarRow + 1) % S::kRows]) {
+                    if (column != 0)
+                        rig.st().CarX = int16_t(32 * column - 32);  // drives into it
+                }
+                rig.st().GearValue = 4;
+                if (inAStep)
+                    return;
+                CopyRoad(rig.st(), rig.game->pictures(), expected);
+                const QImage road = expected.image().convertToFormat(QImage::Format_RGB32);
+                if (begun && !sinceAStep) {
+                    ++picturesChecked;
+                    QVERIFY2(field.surface().image().convertToFormat(QImage::Format_RGB32) == road,
+                             qPrintable(QStringLiteral("picture begun in frame %1").arg(frame)));
+                }
+                if (frame % 16 == 0) {
+                    ++paintsChecked;
+                    const int paints = field.paintCount();
+                    field.repaint();
+                    QCOMPARE(field.paintCount(), paints + 1);
+                    QVERIFY2(field.surface().image().convertToFormat(QImage::Format_RGB32) == road,
+                             qPrintable(QStringLiteral("paint in frame %1").arg(frame)));
+                }
+            },
+            1400);
+        QCOMPARE(rig.frame, 1400);
+        QVERIFY(picturesChecked > 0);
+        QVERIFY(paintsChecked > 40);
+        QVERIFY(hits > 0);
+        QVERIFY(rig.st().RoadScore >= scoreBefore + 2);  // new stretches came
+    }
+
     void aFrameLastsItsTimeFromItsStart_data()
     {
         QTest::addColumn<int>("skill");

@@ -253,6 +253,44 @@ private slots:
         QCOMPARE(rig.game->LoopDepth(), 0);
     }
 
+    // A frame held up inside its work (the system gave the processor to another
+    // program) is made up by the frames after it, as long as the hold-up is
+    // within the bound: at frames of 1 ms, its least, 20 ms.
+    void aHeldUpFrameIsMadeUpWithinTheBound_data()
+    {
+        QTest::addColumn<int>("stall");  // microseconds
+        QTest::addColumn<bool>("madeUp");
+        QTest::newRow("a late frame is made up") << 2500 << true;
+        QTest::newRow("a long stall is not") << 30000 << false;
+    }
+    void aHeldUpFrameIsMadeUpWithinTheBound()
+    {
+        QFETCH(int, stall);
+        QFETCH(bool, madeUp);
+        KitRig rig;
+        QList<int64_t> starts;
+        rig.runFrames([&] { rig.game->ContinueClick(); },
+                      [&](int frame) {
+                          starts << rig.home->tmr->startTicks;
+                          if (frame == 3)
+                              rig.counter.AdvanceMicroseconds(stall);
+                      },
+                      40, [&] { rig.game->clickLoop.Running = false; });
+        QCOMPARE(starts.size(), 40);
+        const auto behind = [&](int i) { return starts[i] - (starts[0] + i * int64_t(kFrameMicroseconds)); };
+        bool shortened = false;
+        for (int i = 1; i < starts.size(); ++i) {
+            shortened = shortened || starts[i] - starts[i - 1] < kFrameMicroseconds;
+            QVERIFY2(behind(i) >= 0, qPrintable(QStringLiteral("frame %1 ran ahead").arg(i + 1)));
+        }
+        QCOMPARE(shortened, madeUp);
+        const int64_t last = behind(int(starts.size()) - 1);
+        if (madeUp)
+            QVERIFY2(last <= FrameSchedule::kKeptLag + 100, qPrintable(QString::number(last)));
+        else
+            QVERIFY2(last >= stall - kFrameMicroseconds, qPrintable(QString::number(last)));
+    }
+
     void everyLoadSeedsTheRandomSourceAnew()
     {
         KitRig rig;

@@ -98,7 +98,11 @@ class TestStopwatch : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { SharedWakeMargins().Reset(); }
+    void init()
+    {
+        SharedWakeMargins().Reset();
+        SharedFrameSchedule().Reset();
+    }
     void cleanup() { SetPumpHook({}); }
 
     void halvesRoundToEven_data();
@@ -120,6 +124,8 @@ private slots:
     void wakeMarginIsAHighPercentileOfRecentLateness();
     void waitLearnsHowLateItsSleepsEnd();
     void longAndShortSleepsLearnTheirOwnLateness();
+    void lateFramesAreMadeUpWithinTheBound_data();
+    void lateFramesAreMadeUpWithinTheBound();
     void waitMeasuresFromAStartMadeInsideItsPump();
     void waitWithoutAStartReturnsAfterOnePump();
     void waitOnACounterThatFailsReturns();
@@ -389,6 +395,10 @@ void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness_data()
     QTest::newRow("old wakes are forgotten") << times(64, 150) + times(64, 30) << 30 + WakeMargin::kHeadroom;
     QTest::newRow("never below the least") << times(8, 0) << WakeMargin::kLeast;
     QTest::newRow("never above the most") << times(8, 5000) << WakeMargin::kMost;
+    QTest::newRow("many later than the most: the usual one") << times(48, 30) + times(16, 5000)
+                                                              << 30 + WakeMargin::kHeadroom;
+    QTest::newRow("a busy machine's usual one, up to the most") << times(40, 190) + times(24, 5000)
+                                                                << WakeMargin::kMost;
 }
 
 void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness()
@@ -448,6 +458,75 @@ void TestStopwatch::longAndShortSleepsLearnTheirOwnLateness()
     QCOMPARE(SharedWakeMargins().shortSleeps.Microseconds(), 20 + WakeMargin::kHeadroom);
     // The last frame spun from its short sleep's end: the short margin less its lateness.
     QVERIFY2(frameEnd - lastSleepEnd <= 10 + kPumpCost, qPrintable(QString::number(frameEnd - lastSleepEnd)));
+}
+
+void TestStopwatch::lateFramesAreMadeUpWithinTheBound_data()
+{
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<qint64>("late");  // how late the third frame's first sleep wakes
+    QTest::addColumn<bool>("madeUp");
+    QTest::newRow("a late wake-up is made up") << qint64(7000) << qint64(5000) << true;
+    QTest::newRow("one later than a frame too") << qint64(7000) << qint64(20000) << true;
+    QTest::newRow("a long stall is not") << qint64(7000) << qint64(40000) << false;
+    QTest::newRow("at long frames, one under 50 ms is") << qint64(25000) << qint64(45000) << true;
+    QTest::newRow("at long frames, one over 50 ms is not") << qint64(25000) << qint64(60000) << false;
+    QTest::newRow("less than the lag kept is not") << qint64(7000) << qint64(700) << false;
+    QTest::newRow("at short frames, one under 20 ms is") << qint64(625) << qint64(15000) << true;
+    QTest::newRow("at short frames, one over 20 ms is not") << qint64(625) << qint64(25000) << false;
+}
+
+// Frames start one after the other as a game's loop starts them; the third
+// frame's first sleep wakes late. Made up, the frames after it are shorter until they start on the
+// schedule again (never before it); not made up, every frame lasts its time and
+// the game is that much behind for good.
+void TestStopwatch::lateFramesAreMadeUpWithinTheBound()
+{
+    QFETCH(qint64, n);
+    QFETCH(qint64, late);
+    QFETCH(bool, madeUp);
+    SleepLog counter;
+    int frame = 0;
+    bool wokeLate = false;
+    counter.lateAfter = [&](std::chrono::nanoseconds) -> int64_t {
+        if (frame != 2 || wokeLate)
+            return 0;
+        wokeLate = true;
+        return late;
+    };
+    PerformanceTimer tmr(counter);
+    FakeCounter& fake = counter.fake;
+    SetPumpHook([&] { fake.AdvanceMicroseconds(kPumpCost); });
+    QList<int64_t> starts;
+    int wholes = 0;  // frames made up whole: no wait at all
+    for (; frame < 48; ++frame) {
+        tmr.StartTimer();
+        starts << fake.now;
+        wholes += MadeUpWhole(tmr, double(n)) ? 1 : 0;
+        WaitMicroseconds(tmr, double(n));
+    }
+    const auto behind = [&](int frame) { return starts[frame] - (starts[0] + frame * n); };
+    const int64_t kept = int64_t(FrameSchedule::kKeptLag);
+    // The frames before the late one keep their time.
+    for (int frame = 1; frame <= 2; ++frame)
+        QVERIFY2(behind(frame) >= 0 && behind(frame) <= 2 * kPumpCost, qPrintable(QString::number(behind(frame))));
+    QVERIFY(behind(3) >= late - kFirstMargin);
+    bool shortened = false;
+    for (int frame = 4; frame < starts.size(); ++frame) {
+        const int64_t period = starts[frame] - starts[frame - 1];
+        shortened = shortened || period < n;
+        QVERIFY2(behind(frame) >= 0, qPrintable(QStringLiteral("frame %1 ran ahead by %2").arg(frame).arg(-behind(frame))));
+    }
+    QCOMPARE(shortened, madeUp);
+    // Where a frame is made up whole, it says so as it starts.
+    if (!madeUp)
+        QCOMPARE(wholes, 0);
+    else if (late >= 3 * n)
+        QVERIFY(wholes > 0);
+    const int last = int(starts.size()) - 1;
+    if (madeUp)
+        QVERIFY2(behind(last) <= kept + 2 * kPumpCost, qPrintable(QString::number(behind(last))));
+    else
+        QVERIFY2(behind(last) >= behind(3), qPrintable(QString::number(behind(last))));
 }
 
 void TestStopwatch::waitMeasuresFromAStartMadeInsideItsPump()

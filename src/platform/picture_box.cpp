@@ -128,9 +128,16 @@ int PictureBox::rowsPerCall() const
     return std::clamp(static_cast<int>(budget / rowCostUs_), kFewestBandRows, rows);
 }
 
+void PictureBox::compose()
+{
+    if (composer_)
+        composer_();
+}
+
 void PictureBox::startPresent()
 {
     ++pictures_;
+    compose();
     const QImage& image = surface_.image();
     bandRows_ = rowsPerCall();
     if (bandRows_ >= image.height()) {
@@ -231,6 +238,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
         painter.drawLine(1, 1, width() - 2, 1);
         painter.drawLine(1, 1, 1, height() - 2);
     }
+    if (!paintingBand_)
+        compose();
     const QImage& image = paintingBand_ ? shown_ : surface_.image();
     const QRect inside(b, b, width() - 2 * b, height() - 2 * b);
     const QRect covered = image.isNull() ? QRect() : QRect(QPoint(b, b), image.size()) & inside;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/surface.h"
 
@@ -37,6 +38,12 @@ public:
     /// Clears the surface to its base picture and shows it.
     void Cls();
 
+    /// A window whose pictures come faster than the screen shows them may draw its
+    /// surface only when it is to be shown: compose is called each time the box is
+    /// about to show what its surface holds (a picture begun, a paint of it), and
+    /// brings the surface up to date there.
+    void setComposer(std::function<void()> compose) { composer_ = std::move(compose); }
+
     /// Number of times the widget was painted (for checks of the repaint throttle).
     int paintCount() const { return paints_; }
     /// True while a picture drawn too soon after the last one waits to be shown.
@@ -58,7 +65,10 @@ private:
     qint64 screenPeriodMs() const;
     int showLastAfterMs() const;
 
+    void compose();
+
     Surface surface_;
+    std::function<void()> composer_;
     bool border_ = false;
     int paints_ = 0;
     int pictures_ = 0;

@@ -2,6 +2,7 @@
 #pragma once
 // Frame pacing on the shared stopwatch.
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <cstddef>
@@ -14,7 +15,9 @@ namespace vx {
 /// learnt from the recent ones. A sleep that ends on its timer is late by a few
 /// tens of microseconds on an idle machine and by more on a busy one; the margin
 /// is a high percentile of the last kSamples of those, plus a little, kept within
-/// [kLeast, kMost].
+/// [kLeast, kMost]. Where that percentile is past kMost, the machine is too busy
+/// for the spin to mend the late ones: the margin is then the median's, so that
+/// the spin covers the usual wake-up only.
 class WakeMargin {
 public:
     explicit WakeMargin(double first = kFirst) : first_(first), margin_(first) {}
@@ -30,6 +33,8 @@ public:
     static constexpr double kMost = 200.0;
     static constexpr double kHeadroom = 10.0;
     static constexpr double kPercentile = 0.95;
+    /// Where that percentile is later than kMost, the margin is this one's.
+    static constexpr double kBusyPercentile = 0.5;
 
     /// Notes how late a sleep that ran to its end woke, in microseconds.
     void Record(double lateMicroseconds);
@@ -72,14 +77,78 @@ struct WakeMargins {
 /// The margins every frame wait of the program learns and uses.
 WakeMargins& SharedWakeMargins();
 
-/// Returns when tmr shows at least n microseconds since its last StartTimer,
-/// pumping window events all the while. Blocks in the event loop until an event
+/// The frames' schedule, by which lateness is made up. A frame's time runs from
+/// its start (StartTimer), as every game measures it; the schedule knows when the
+/// frame before was due to end had every frame kept its time since the schedule
+/// began. A frame that starts later than that by more than kKeptLag is shortened
+/// by the rest, so that a late wake-up, a frame whose work overran, or a turn the
+/// system gave another program does not slow the game: the next frames' waits
+/// are shorter until the schedule is met again. A frame that starts more than
+/// StallBound behind it is not made up: the schedule begins again from that frame,
+/// and the game slows there rather than running a burst of frames the player
+/// cannot follow. A frame that starts before the one before was due to end (the
+/// loop stopped, or changed its pace, or another loop ran) begins it again too.
+class FrameSchedule {
+public:
+    /// Lag kept rather than made up, in microseconds. On an idle machine a frame
+    /// ends a reading or a pump after its time; that keeps every frame as long as
+    /// the game says (the lag it leaves takes thousands of frames to add up to
+    /// this), and a game this little behind its schedule looks no different.
+    static constexpr double kKeptLag = 1000.0;
+    /// A stall longer than this many frames is not made up...
+    static constexpr double kStallFrames = 4.0;
+    /// ... unless it is shorter than this, in microseconds: about one picture of
+    /// the screen's, which shows one of the frames made up within it anyway, so
+    /// the pictures shown still follow their times and no burst is seen...
+    static constexpr double kShortestStall = 20000.0;
+    /// ... and none longer than this, however long the frames.
+    static constexpr double kLongestStall = 50000.0;
+
+    /// The longest lag made up for frames of n microseconds.
+    static double StallBound(double n)
+    {
+        return std::min(kLongestStall, std::max(kShortestStall, n * kStallFrames));
+    }
+
+    /// The microseconds the frame begun at tmr's last start takes off its time
+    /// (0 or more): it lasts until the time since its start plus this reaches
+    /// its length. n is the time waited to now; the longest a frame waits to
+    /// counts as its length on the schedule.
+    double Credit(const PerformanceTimer& tmr, double n);
+    /// Forgets every frame seen: the next one begins the schedule.
+    void Reset() { *this = FrameSchedule(); }
+
+private:
+    uint64_t stopwatch_ = 0;  // serial of the stopwatch the frames are timed on; 0: none yet
+    int64_t start_ = 0;       // the current frame's start, in ticks
+    int64_t behind_ = 0;      // how far behind the schedule it started, in ticks
+    double length_ = 0;       // the longest time it was waited to, in microseconds
+};
+
+/// The schedule every frame wait of the program keeps.
+FrameSchedule& SharedFrameSchedule();
+
+/// Whether the frame begun at tmr's last start, of n microseconds, is one the
+/// schedule makes up whole: it ends as soon as its work is done, with no wait.
+/// A game may leave such a frame unshown; the screen shows one of the frames
+/// around it anyway.
+bool MadeUpWhole(const PerformanceTimer& tmr, double n);
+
+/// The time since tmr's last start as the frames' schedule counts it towards a
+/// frame of n microseconds: the stopwatch's last reading (see TimeElapsed, empty
+/// as 0) plus what the frame makes up. A loop that compares the time itself
+/// compares this.
+double ScheduledElapsed(const PerformanceTimer& tmr, double n);
+
+/// Returns when tmr shows at least n microseconds since its last StartTimer, as
+/// the frames' schedule counts them (ScheduledElapsed), pumping window events all
+/// the while. Blocks in the event loop until an event
 /// arrives (handled at once) or until the frame's end less the wake margins, then
 /// spins on the stopwatch, pumping, for the rest.
 void WaitMicroseconds(PerformanceTimer& tmr, double n);
 
 /// The wait's loop without its first pump and reading: while tmr's last reading
-/// shows less than n microseconds since its start and keepWaiting holds, sleeps
+/// shows less than n microseconds since its start (ScheduledElapsed) and keepWaiting holds, sleeps
 /// until an event or the margin, or spins, pumps, and reads tmr again. A game that
 /// stops while it waits clears keepWaiting in a handler, and the wait ends at that pump.
 void WaitWhile(PerformanceTimer& tmr, double n, const bool& keepWaiting);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "services/performance_timer.h"
 
+#include <atomic>
 #include <ctime>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -66,7 +67,11 @@ int64_t DivideRoundHalfEven(int64_t a, int64_t b)
     return q;
 }
 
-PerformanceTimer::PerformanceTimer(CounterSource& source) : source_(source)
+namespace {
+std::atomic<uint64_t> stopwatchesMade{0};
+}  // namespace
+
+PerformanceTimer::PerformanceTimer(CounterSource& source) : source_(source), serial_(++stopwatchesMade)
 {
     if (source_.Frequency(ticksPerSecond)) {
         int64_t sum = 0;

@@ -50,6 +50,9 @@ public:
     std::optional<double> TimeElapsed(int32_t ReturnAccuracy) const;
 
     CounterSource& source() const { return source_; }
+    /// A number no other stopwatch made in this process has: what the frames'
+    /// schedule keeps is its own stopwatch's, and is not taken for a new one's.
+    uint64_t serial() const { return serial_; }
 
     int64_t ticksPerSecond = 0;
     int64_t startTicks = 0;
@@ -58,6 +61,7 @@ public:
 
 private:
     CounterSource& source_;
+    uint64_t serial_;
 };
 
 /// A value of TimeElapsed as callers compare it: empty counts as 0.

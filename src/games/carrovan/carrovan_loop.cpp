@@ -42,7 +42,11 @@ void Form3::Frame()
     if (st_.GearValue > 1) {
         ++st_.ScrollOffset[1];
         ++st_.ScrollOffset[0];
-        BlitRoad();
+        // A frame made up whole after a late one is not shown: the pictures shown
+        // follow their times, and the field's pace of showing them is not thrown
+        // by frames that come back to back.
+        const PerformanceTimer* tmr = launcher().tmr.get();
+        ScrollRoad(!tmr || !MadeUpWhole(*tmr, FrameMicroseconds(st_)));
         ++st_.RowPixel;
     }
     if (st_.RowPixel > 31) {
@@ -70,7 +74,8 @@ void Form3::SamplePass()
 }
 
 // Waits until the frame has lasted 50000 / (SpeedFactor x GearValue) microseconds from
-// its start, tested against the values of the moment. The kit's wait sleeps most of
+// its start, less what it makes up of the frames' lateness (ScheduledElapsed), tested
+// against the values of the moment. The kit's wait sleeps most of
 // it; any key, speed change, new game or close ends that early, so the time is
 // measured again. The car's x does not change between two passes inside it unless an
 // event did that, and such an event ends it, so taking the x once when it returns
@@ -83,7 +88,7 @@ void Form3::PacingWait()
         if (!tmr || !st_.Running)
             return;
         const double due = FrameMicroseconds(st_);
-        const double elapsed = ElapsedOrZero(tmr->TimeElapsed(1000000));
+        const double elapsed = ScheduledElapsed(*tmr, due);
         if (!(elapsed < due))
             return;
         if (due - elapsed <= kSamplingMicroseconds)
@@ -93,7 +98,7 @@ void Form3::PacingWait()
         WaitWhile(*tmr, due - kSamplingMicroseconds, paceUnchanged_);
         st_.LastSampleX = st_.CarX;
         tmr = launcher().tmr.get();
-        if (!tmr || !(ElapsedOrZero(tmr->TimeElapsed(1000000)) < FrameMicroseconds(st_)))
+        if (!tmr || !(ScheduledElapsed(*tmr, FrameMicroseconds(st_)) < FrameMicroseconds(st_)))
             return;
     }
 }

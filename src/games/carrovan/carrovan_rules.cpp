@@ -281,8 +281,14 @@ void GenerateStretch(CarrovanState& state, CarrovanPictures& pictures, int j, in
 
 void CopyRoad(const CarrovanState& state, const CarrovanPictures& pictures, Surface& playArea)
 {
+    CopyRoad(state.ScrollOffset, pictures, playArea);
+}
+
+void CopyRoad(const std::array<int16_t, 2>& scrollOffset, const CarrovanPictures& pictures,
+              Surface& playArea)
+{
     for (int j = 0; j <= 1; ++j) {
-        const int o = state.ScrollOffset[j];
+        const int o = scrollOffset[j];
         int destY = 0;
         int sourceY = 0;
         int height = 0;

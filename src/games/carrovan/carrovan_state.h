@@ -146,6 +146,9 @@ void GenerateStretch(CarrovanState& state, CarrovanPictures& pictures, int j, in
                      Random& random);
 /// Copies the visible parts of both road pictures into the play area.
 void CopyRoad(const CarrovanState& state, const CarrovanPictures& pictures, Surface& playArea);
+/// The same for the road pictures at the offsets given (ScrollOffset as it was).
+void CopyRoad(const std::array<int16_t, 2>& scrollOffset, const CarrovanPictures& pictures,
+              Surface& playArea);
 
 /// One step of the car for key code key (0: the frame loop's step).
 void DriveStep(CarrovanState& state, CarrovanPictures& pictures, int16_t key,

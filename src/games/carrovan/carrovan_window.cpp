@@ -97,6 +97,7 @@ void Form3::buildPlayArea()
     field->surface().setBackColor(kCyan);
     field->surface().clear();
     field->move(0, 0);
+    field->setComposer([this] { ComposeRoad(); });
 }
 
 void Form3::buildSprites()
@@ -414,6 +415,7 @@ void Form3::NewGame()
 {
     paceUnchanged_ = false;
     Guarded([&] {
+        roadPending_ = false;
         field->surface().clear();
         Picture2->hide();
         Picture7->hide();
@@ -480,8 +482,43 @@ void Form3::StartRoad()
 
 void Form3::BlitRoad()
 {
+    roadPending_ = false;
     CopyRoad(st_, pics_, field->surface());
     field->Refresh();
+}
+
+// The frame loop scrolls the road 1600 times a second at the fastest, and the screen
+// shows some 60 of those pictures: the play area is drawn for those alone, when the
+// field is about to show it, with the road as it was scrolled then.
+void Form3::ScrollRoad(bool show)
+{
+    pendingOffset_ = st_.ScrollOffset;
+    roadPending_ = true;
+    if (show)
+        field->Refresh();
+}
+
+void Form3::ComposeRoad()
+{
+    if (!roadPending_)
+        return;
+    roadPending_ = false;
+    CopyRoad(pendingOffset_, pics_, field->surface());
+}
+
+// Whether a car step may draw a hit into the road: only items in the car's row or
+// the row ahead are hit.
+bool Form3::MayMarkAHit() const
+{
+    const auto any = [](const std::array<int16_t, S::kKinds>& row) {
+        for (const int16_t column : row) {
+            if (column != 0)
+                return true;
+        }
+        return false;
+    };
+    const int row = st_.CarRow >= 0 && st_.CarRow < S::kRows ? st_.CarRow : 0;
+    return any(st_.ItemCol[row]) || any(st_.ItemCol[(row + 1) % S::kRows]);
 }
 
 void Form3::UpdateStatus()
@@ -491,6 +528,11 @@ void Form3::UpdateStatus()
 
 void Form3::DriveStep(int16_t key)
 {
+    // A hit is drawn into the road before its sound, whose pumps may show the play
+    // area: it shows the road as last scrolled, without the hit, until the step
+    // shows the road again.
+    if (roadPending_ && MayMarkAHit())
+        ComposeRoad();
     ++driveDepth_;
     vx::DriveStep(st_, pics_, key, *this);
     --driveDepth_;

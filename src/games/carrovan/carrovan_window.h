@@ -67,11 +67,17 @@ public:
     void ApplySpeed();
     void LoadSpeed();
     void SaveSpeed();
+    /// Copies the road into the play area at once and shows it.
     void BlitRoad() override;
+    /// The road scrolled as it is now, shown unless told otherwise; the play area
+    /// is drawn only when it is to be shown (ComposeRoad).
+    void ScrollRoad(bool show = true);
     void NewGame();
     void StartRoad();
     void DriveStep(int16_t key);
     void UpdateStatus();
+    /// True while a car step is under way (its sounds pump events).
+    bool StepUnderWay() const { return driveDepth_ > 0; }
     /// The Timer2 handler: the frame loop, unless it runs already.
     void Timer2Timer() { timer2Loop_.Tick(); }
 
@@ -115,12 +121,18 @@ private:
     void Frame();
     void PacingWait();
     void SamplePass();
+    void ComposeRoad();
+    bool MayMarkAHit() const;
 
     CarrovanState st_;
     CarrovanPictures pics_;
     QImage bagIcon_;
     QImage rabbitIcon_;
     TimerLoop timer2Loop_;
+    // The road the play area is to show when it is next shown, where it is not drawn
+    // yet: the offsets it was scrolled to.
+    bool roadPending_ = false;
+    std::array<int16_t, 2> pendingOffset_{};
     // Cleared by whatever may change the frame's time (a key, the speed, a new game,
     // closing), so that the wait ends and is measured again against the new time.
     bool paceUnchanged_ = false;
