@@ -255,7 +255,13 @@ void TestGameKeyboard::desktopKeysCloseTheWindowAndNeverReachTheGame()
     QSignalSpy unloaded(rig.window, &GameForm::unloaded);
     // Q is also the car's gear up: with Ctrl held it closes and shifts nothing.
     const int16_t gear = game == GameIndex::Carrovan ? rig.form<Form3>().state().GearValue : 0;
-    QTest::keyClick(KeyTarget(*rig.window), Qt::Key(key), Qt::ControlModifier);
+    const int heldBefore = GameHeldKeys(game, *rig.window);
+    QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key), Qt::ControlModifier);
+    // Before the close runs: the game heard nothing of the key.
+    QVERIFY(rig.window->heldKeys().empty());
+    QCOMPARE(GameHeldKeys(game, *rig.window), heldBefore);
+    QTest::keyRelease(KeyTarget(*rig.window), Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(rig.window->heldKeys().empty());
     QTRY_COMPARE(unloaded.size(), 1);
     QVERIFY(!rig.window->isVisible());
     if (game == GameIndex::Carrovan)
@@ -268,9 +274,19 @@ void TestGameKeyboard::enterWithoutAVisibleContinueIsAnOrdinaryKey()
     auto& game = rig.form<Form2>();
     QSignalSpy clicks(game.Command1, &QPushButton::clicked);
     game.Command1->hide();
-    QTest::keyClick(&game, Qt::Key_Return);
+    // A loop started by mistake ends at its first frame instead of playing on.
+    bool loopEntered = false;
+    test::FrameHook hook(*rig.home, [&](int) {
+        loopEntered = true;
+        game.ExitClick();
+    });
+    QTest::keyPress(&game, Qt::Key_Return);
+    QCOMPARE(game.heldKeys(), std::vector<int16_t>{KeyCode::Enter});
+    QTest::keyRelease(&game, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(clicks.size(), 0);
+    QVERIFY(!loopEntered);
+    QVERIFY(game.heldKeys().empty());
 }
 
 void TestGameKeyboard::aKeyLetGoWithCtrlHeldIsLetGoInTheGame_data()
