@@ -21,6 +21,22 @@ QImage Stripes(int width, int height)
     return image;
 }
 
+// Pixels of random colours, opaque or with random alpha (which the scaler mixes
+// like the colours).
+QImage Noise(QSize size, QImage::Format format, quint32 seed)
+{
+    QImage image(size, format);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const quint32 colour = random.generate();
+            line[x] = format == QImage::Format_RGB32 ? 0xFF000000u | colour : colour;
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 class TestSharpScale : public QObject {
@@ -156,6 +172,75 @@ private slots:
         // neighbours across blended edges.
         if (!target.isEmpty())
             QVERIFY(source.adjusted(-1, -1, 1, 1).contains(scaler.sourceArea(target)));
+    }
+
+    // The plain loops, which builds without x86 vector code scale with, give the
+    // vector code's pixels bit for bit, alpha included, over the whole target:
+    // what lies outside the area stays as it was in both.
+    void thePlainLoopsGiveTheVectorCodesPixels_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPointF>("origin");
+        QTest::addColumn<QRect>("area");
+        const QRect all(-10, -10, 4000, 4000);
+        QTest::newRow("whole 2, 640 x 480 on 1280 x 1024")
+            << QSize(640, 480) << QSize(1280, 1024) << 2.0 << QPointF(0, 32) << all;
+        QTest::newRow("whole 3, odd sizes, bars both sides")
+            << QSize(33, 21) << QSize(107, 70) << 3.0 << QPointF(4, 2) << all;
+        QTest::newRow("1.6, 800 x 600 on 1280 x 1024")
+            << QSize(800, 600) << QSize(1280, 1024) << 1.6 << QPointF(0, 32) << all;
+        QTest::newRow("1.6, a band") << QSize(800, 600) << QSize(1280, 1024) << 1.6 << QPointF(0, 32)
+                                     << QRect(0, 41, 1280, 7);
+        QTest::newRow("1.6, odd area across the bar's edge")
+            << QSize(800, 600) << QSize(1280, 1024) << 1.6 << QPointF(0, 32) << QRect(13, 27, 37, 9);
+        QTest::newRow("1.8, 800 x 600 on 1920 x 1080, centred")
+            << QSize(800, 600) << QSize(1920, 1080) << 1.8 << QPointF(240, 0) << all;
+        QTest::newRow("2.13, odd sizes, fractional origin")
+            << QSize(37, 23) << QSize(83, 53) << 2.13 << QPointF(1.4, 2.3) << all;
+        QTest::newRow("2.13, odd area inside")
+            << QSize(37, 23) << QSize(83, 53) << 2.13 << QPointF(1.4, 2.3) << QRect(5, 7, 31, 19);
+        QTest::newRow("3.33, 640 x 480 on 2560 x 1600, top rows")
+            << QSize(640, 480) << QSize(2560, 1600) << 1600.0 / 480
+            << QPointF((2560 - 640 * 1600.0 / 480) / 2, 0) << QRect(0, 0, 2560, 200);
+        QTest::newRow("1.5, narrower than four pixels")
+            << QSize(2, 5) << QSize(3, 8) << 1.5 << QPointF(0, 0.5) << all;
+        QTest::newRow("1.6, one column of five") << QSize(9, 9) << QSize(15, 15) << 1.6 << QPointF(0, 0)
+                                                  << QRect(4, 0, 5, 15);
+        QTest::newRow("0.9, smaller than the picture")
+            << QSize(50, 40) << QSize(45, 36) << 0.9 << QPointF(0, 0) << all;
+    }
+    void thePlainLoopsGiveTheVectorCodesPixels()
+    {
+        if (!SharpScaler::hasVectorCode())
+            QSKIP("this build scales with the plain loops only");
+        QFETCH(QSize, source);
+        QFETCH(QSize, target);
+        QFETCH(double, scale);
+        QFETCH(QPointF, origin);
+        QFETCH(QRect, area);
+        SharpScaler scaler;
+        scaler.setGeometry(source, target, scale, origin);
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+            const QImage picture = Noise(source, format, 31);
+            // Both start from the same noise, so that a pixel either leaves alone shows too.
+            QImage vector = Noise(target, QImage::Format_RGB32, 7);
+            QImage plain = vector;
+            scaler.scale(picture, vector, area);
+            scaler.scalePlain(picture, plain, area);
+            for (int y = 0; y < target.height(); ++y) {
+                const auto* v = reinterpret_cast<const quint32*>(vector.constScanLine(y));
+                const auto* p = reinterpret_cast<const quint32*>(plain.constScanLine(y));
+                for (int x = 0; x < target.width(); ++x) {
+                    if (v[x] != p[x])
+                        QFAIL(qPrintable(QStringLiteral("%1 source, pixel %2, %3: vector %4, plain %5")
+                                             .arg(format == QImage::Format_RGB32 ? "opaque" : "translucent")
+                                             .arg(x).arg(y).arg(v[x], 8, 16, QChar('0'))
+                                             .arg(p[x], 8, 16, QChar('0'))));
+                }
+            }
+        }
     }
 
     void wholeRowEdgesRecurEveryPeriod_data()

@@ -5,8 +5,16 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+
+// The x86 vector code needs SSE2 (every x86-64 processor has it). Elsewhere, or
+// with VEXLOR_PORTABLE_SCALER, the plain loops scale, giving the same pixels.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && !defined(VEXLOR_PORTABLE_SCALER)
+#define VEXLOR_SCALER_VECTOR 1
 #include <emmintrin.h>
 #include <immintrin.h>
+#else
+#define VEXLOR_SCALER_VECTOR 0
+#endif
 
 namespace vx {
 
@@ -22,16 +30,28 @@ namespace {
 
 constexpr quint32 kBlack = 0xFF000000u;
 
-// Two pixels mixed with the second's weight out of 256, rounded, red and blue in
-// one multiplication and green in another.
+// Two pixels mixed with the second's weight out of 256, each of the four channels
+// rounded as the vector code rounds it, (a * (256 - weight) + b * weight + 128) >> 8:
+// red and blue in one multiplication, alpha and green in another. Alpha is mixed
+// like the colours (as the copies keep it), so that opaque pixels stay opaque.
 inline quint32 Mix(quint32 a, quint32 b, quint32 weight)
 {
     const quint32 keep = 256 - weight;
     const quint32 redBlue =
         (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
-    const quint32 green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x8000u) >> 8) & 0x00FF00u;
-    return kBlack | redBlue | green;
+    const quint32 alphaGreen =
+        (((a >> 8) & 0xFF00FFu) * keep + ((b >> 8) & 0xFF00FFu) * weight + 0x800080u) & 0xFF00FF00u;
+    return alphaGreen | redBlue;
 }
+
+// Two rows mixed with one weight for all their pixels, one pixel at a time.
+void MixRowsPlain(const quint32* a, const quint32* b, quint16 weight, quint32* out, int n)
+{
+    for (int x = 0; x < n; ++x)
+        out[x] = Mix(a[x], b[x], weight);
+}
+
+#if VEXLOR_SCALER_VECTOR
 
 // Four pixels of a mixed with four of b: a * (256 - w) + b * w, rounded, w being
 // two pixels' weights over their four channels each (w01 for the first two, w23
@@ -52,7 +72,7 @@ inline __m128i MixFour(__m128i a, __m128i b, __m128i w01, __m128i w23)
 }
 
 // Two rows mixed with one weight for all their pixels.
-void MixRows(const quint32* a, const quint32* b, quint16 weight, quint32* out, int n)
+void MixRowsVector(const quint32* a, const quint32* b, quint16 weight, quint32* out, int n)
 {
     const __m128i w = _mm_set1_epi16(static_cast<short>(weight));
     int x = 0;
@@ -78,6 +98,8 @@ void ClearUpperHalves()
     if (hasAvx)
         ClearUpperHalvesWithAvx();
 }
+
+#endif  // VEXLOR_SCALER_VECTOR
 
 }  // namespace
 
@@ -210,11 +232,13 @@ bool SharpScaler::rowEdgeIsWhole(int y) const
     return !blendedRowEdges_[static_cast<size_t>(y)];
 }
 
-// A source row across. Each column's two pixels are neighbours in the padded row,
-// so one 64-bit load fetches both; four columns are then mixed at once (a pure
-// column mixes its pixel with the next at weight 0). Where no column blends, the
-// columns are plain copies.
-void SharpScaler::scaleRow(const QImage& source, int row, int left, int right, quint32* out) const
+// A source row across. Each column's two pixels are neighbours in the padded row.
+// The vector code fetches both with one 64-bit load and mixes four columns at once
+// (a pure column mixes its pixel with the next at weight 0); the plain loop mixes
+// one column at a time the same way. Where no column blends, the columns are plain
+// copies.
+void SharpScaler::scaleRow(const QImage& source, int row, int left, int right, quint32* out,
+                           bool vector) const
 {
     quint32* padded = padded_.data();
     std::memcpy(padded + 1, source.constScanLine(row), static_cast<size_t>(source_.width()) * sizeof(quint32));
@@ -225,27 +249,50 @@ void SharpScaler::scaleRow(const QImage& source, int row, int left, int right, q
         return;
     }
     const quint16* weights = columnWeights_.data();
-    const auto pair = [padded](qint32 at) {
-        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(padded + at));
-    };
     int x = left;
-    for (; x + 4 <= right; x += 4) {
-        // a0 b0 a1 b1 and a2 b2 a3 b3, sorted into the four firsts and four seconds.
-        const __m128 p01 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pairs[x]), pair(pairs[x + 1])));
-        const __m128 p23 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pairs[x + 2]), pair(pairs[x + 3])));
-        const __m128i firsts = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m128i seconds = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m128i w01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * x));
-        const __m128i w23 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * (x + 2)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), MixFour(firsts, seconds, w01, w23));
+#if VEXLOR_SCALER_VECTOR
+    if (vector) {
+        const auto pair = [padded](qint32 at) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(padded + at));
+        };
+        for (; x + 4 <= right; x += 4) {
+            // a0 b0 a1 b1 and a2 b2 a3 b3, sorted into the four firsts and four seconds.
+            const __m128 p01 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pairs[x]), pair(pairs[x + 1])));
+            const __m128 p23 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pairs[x + 2]), pair(pairs[x + 3])));
+            const __m128i firsts = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i seconds = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m128i w01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * x));
+            const __m128i w23 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * (x + 2)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), MixFour(firsts, seconds, w01, w23));
+        }
     }
+#else
+    (void)vector;
+#endif
     for (; x < right; ++x)
         out[x] = Mix(padded[pairs[x]], padded[pairs[x] + 1], weights[4 * x]);
 }
 
+bool SharpScaler::hasVectorCode()
+{
+    return VEXLOR_SCALER_VECTOR;
+}
+
 void SharpScaler::scale(const QImage& source, QImage& target, const QRect& area) const
 {
+    fill(source, target, area, VEXLOR_SCALER_VECTOR);
+}
+
+void SharpScaler::scalePlain(const QImage& source, QImage& target, const QRect& area) const
+{
+    fill(source, target, area, false);
+}
+
+void SharpScaler::fill(const QImage& source, QImage& target, const QRect& area, bool vector) const
+{
+#if VEXLOR_SCALER_VECTOR
     ClearUpperHalves();
+#endif
     if (source.size() != source_ || target.size() != target_ || source.depth() != 32 ||
         target.depth() != 32)
         return;
@@ -264,10 +311,15 @@ void SharpScaler::scale(const QImage& source, QImage& target, const QRect& area)
         }
         // The older of the two makes way: the target's rows walk the source downwards.
         const int slot = acrossRow_[0] < acrossRow_[1] ? 0 : 1;
-        scaleRow(source, row, left, right, across_[slot].data());
+        scaleRow(source, row, left, right, across_[slot].data(), vector);
         acrossRow_[slot] = row;
         return across_[slot].data();
     };
+#if VEXLOR_SCALER_VECTOR
+    const auto mixRows = vector ? MixRowsVector : MixRowsPlain;
+#else
+    const auto mixRows = MixRowsPlain;
+#endif
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         auto* out = reinterpret_cast<quint32*>(target.scanLine(y));
         const Tap& tap = rows_[static_cast<size_t>(y)];
@@ -282,7 +334,7 @@ void SharpScaler::scale(const QImage& source, QImage& target, const QRect& area)
         }
         const quint32* second = across(tap.second);
         // Both rows stay in the two slots: a row's taps never reach past the next row.
-        MixRows(first + left, second + left, static_cast<quint16>(tap.weight), out + left, right - left);
+        mixRows(first + left, second + left, static_cast<quint16>(tap.weight), out + left, right - left);
     }
 }
 

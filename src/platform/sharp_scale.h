@@ -34,8 +34,15 @@ public:
     QSize targetSize() const { return target_; }
 
     /// Fills area of target (an RGB32 image of targetSize()) from source (an RGB32
-    /// or ARGB32 image of sourceSize(), alpha ignored).
+    /// or ARGB32 image of sourceSize()). Alpha never changes the colours: it is
+    /// mixed like them, so an opaque source gives opaque pixels.
     void scale(const QImage& source, QImage& target, const QRect& area) const;
+    /// The same as scale() with plain C++ loops whatever the build, giving exactly
+    /// the same pixels. scale() runs these loops where the build has no x86 vector
+    /// code: on other processors, or with the CMake option VEXLOR_PORTABLE_SCALER.
+    void scalePlain(const QImage& source, QImage& target, const QRect& area) const;
+    /// Whether scale() runs x86 vector code in this build.
+    static bool hasVectorCode();
 
     /// The source pixels whose colours reach area of the target.
     QRect sourceArea(const QRect& area) const;
@@ -57,7 +64,8 @@ private:
         int weight = 0;
     };
     static std::vector<Tap> taps(int sourceLength, int targetLength, double scale, double origin);
-    void scaleRow(const QImage& source, int row, int left, int right, quint32* out) const;
+    void fill(const QImage& source, QImage& target, const QRect& area, bool vector) const;
+    void scaleRow(const QImage& source, int row, int left, int right, quint32* out, bool vector) const;
 
     QSize source_;
     QSize target_;
