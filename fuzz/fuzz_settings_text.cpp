@@ -44,7 +44,7 @@ QStringList linesOf(const QString& text)
 }
 
 // The text alone, with no file: the edited text is the old one with at most one
-// line replaced and lines added in one place, all of them the key's line, its
+// line replaced (the key's) and lines added in one place, all of them the key's line, its
 // section's header or a blank line; a second edit finds the key's line again.
 void checkText(const QByteArray& input, const QString& value)
 {
@@ -64,6 +64,11 @@ void checkText(const QByteArray& input, const QString& value)
            before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd])
         ++sameAtEnd;
     check(before.size() - same - sameAtEnd <= 1, "at most one line is replaced");
+    if (before.size() - same - sameAtEnd == 1) {
+        const QString replaced = before[same].trimmed();
+        check(replaced.contains(QLatin1Char('=')) && replaced.section(QLatin1Char('='), 0, 0).trimmed() == vx::IniKey(key),
+              "the line replaced is the key's");
+    }
     const QString line = vx::IniKey(key) + QLatin1Char('=') + vx::IniValue(value);
     const QString header = QLatin1Char('[') + vx::IniKey(section) + QLatin1Char(']');
     for (qsizetype i = same; i < after.size() - sameAtEnd; ++i) {
