@@ -83,8 +83,6 @@ int makeOwnedFile(const QByteArray& name, int& error)
     return fd;
 }
 
-// The lock is made whole under a name of its own, then linked into its place: no
-
 }  // namespace
 
 bool ProcessEnded(qint64 pid)
@@ -164,6 +162,8 @@ QString LockFile::name() const
     return QDir::toNativeSeparators(QFile::decodeName(path_));
 }
 
+// The lock is made whole under a name of its own, then linked into its place: no
+// other copy ever sees it without its owner's name or its flock. Where the file
 // system has no hard links, it is made in place as QLockFile makes it.
 LockFile::Made LockFile::make()
 {

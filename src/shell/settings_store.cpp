@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The store on top of the file's text (ini_text.h) and its lock (settings_lock.h):
+// where the file is, reading it through QSettings, the values that wait for the
+// lock, replacing the file in one step, and keeping aside what cannot be read.
 #include "shell/settings_store.h"
 
 #include <QCoreApplication>
@@ -111,7 +114,7 @@ QString userConfigFolder()
     return QDir::cleanPath(QFile::decodeName(user->pw_dir) + QStringLiteral("/.config"));
 }
 
-// ---- The file's text ----
+// ---- The file as QSettings reads it ----
 
 // The value of key in section as QSettings reads it from the file at path, whose
 // text is ini. QSettings reads only UTF-8, so UTF-16 text is read from a copy.
