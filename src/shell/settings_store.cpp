@@ -1,37 +1,35 @@
 // SPDX-License-Identifier: MIT
+// The store on top of the file's text (ini_text.h) and its lock (settings_lock.h):
+// where the file is, reading it through QSettings, the values that wait for the
+// lock, replacing the file in one step, and keeping aside what cannot be read.
 #include "shell/settings_store.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QStringList>
-#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <list>
+
+#include "shell/ini_text.h"
+#include "shell/settings_lock.h"
 
 namespace vx {
 
@@ -116,170 +114,7 @@ QString userConfigFolder()
     return QDir::cleanPath(QFile::decodeName(user->pw_dir) + QStringLiteral("/.config"));
 }
 
-// ---- The file's text ----
-
-// A settings file as text: UTF-8 (with or without its byte-order mark) as QSettings
-// writes it, or UTF-16 as some editors save it, with its mark or without. Anything
-// else (bytes that are no UTF-8, or a NUL) is no text.
-struct IniText {
-    QString text;
-    bool isText = true;
-    bool utf8Mark = false;
-    bool utf16 = false;
-};
-
-// UTF-16 saved without its mark: the high byte of every character of plain text is
-// a NUL, so half the bytes or more on one side are NULs and none on the other.
-std::optional<QStringDecoder::Encoding> unmarkedUtf16(QByteArrayView body)
-{
-    if (body.size() < 2 || body.size() % 2 != 0)
-        return std::nullopt;
-    qsizetype nulsEven = 0;
-    qsizetype nulsOdd = 0;
-    for (qsizetype i = 0; i < body.size(); ++i) {
-        if (body[i] == '\0')
-            ++(i % 2 == 0 ? nulsEven : nulsOdd);
-    }
-    const qsizetype characters = body.size() / 2;
-    if (nulsEven == 0 && nulsOdd * 2 >= characters)
-        return QStringDecoder::Utf16LE;
-    if (nulsOdd == 0 && nulsEven * 2 >= characters)
-        return QStringDecoder::Utf16BE;
-    return std::nullopt;
-}
-
-IniText decodeIni(const QByteArray& bytes)
-{
-    IniText ini;
-    QByteArrayView body(bytes);
-    QStringDecoder::Encoding encoding = QStringDecoder::Utf8;
-    if (body.startsWith("\xEF\xBB\xBF")) {
-        ini.utf8Mark = true;
-        body = body.sliced(3);
-    } else if (body.startsWith("\xFF\xFE") || body.startsWith("\xFE\xFF")) {
-        ini.utf16 = true;
-        encoding = body.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
-        body = body.sliced(2);
-    } else if (const auto unmarked = unmarkedUtf16(body)) {
-        ini.utf16 = true;
-        encoding = *unmarked;
-    }
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    ini.text = decoder.decode(body);
-    ini.isText = !decoder.hasError() && !ini.text.contains(QChar(0)) &&
-                 (!ini.utf16 || body.size() % 2 == 0);
-    return ini;
-}
-
-QByteArray encodeIni(const IniText& ini)
-{
-    // Written back as UTF-8, the only text QSettings reads.
-    return (ini.utf8Mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + ini.text.toUtf8();
-}
-
-// A key or section name as QSettings writes it: letters, digits and _-. as they
-// are, any other character as %XX or %UXXXX.
-QString iniKey(const QString& name)
-{
-    QString result;
-    for (const QChar c : name) {
-        const char16_t ch = c.unicode();
-        if ((ch < 128 && std::isalnum(static_cast<unsigned char>(ch))) || ch == u'_' || ch == u'-' || ch == u'.')
-            result += c;
-        else if (ch <= 0xFF)
-            result += QStringLiteral("%%1").arg(int(ch), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            result += QStringLiteral("%U%1").arg(int(ch), 4, 16, QLatin1Char('0')).toUpper();
-    }
-    return result;
-}
-
-// A text value as QSettings writes it: a leading @ doubled, control characters,
-// quotes and backslashes escaped, the whole in quotes when it holds ; , or = or
-// starts or ends with a blank.
-QString iniValue(const QString& text)
-{
-    const QString value = text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text;
-    QString result;
-    bool quoted = false;
-    bool escapeNextIfHex = false;
-    for (const QChar c : value) {
-        const char16_t ch = c.unicode();
-        if (ch == u';' || ch == u',' || ch == u'=')
-            quoted = true;
-        if (escapeNextIfHex && std::isxdigit(ch < 128 ? int(ch) : 0)) {
-            result += QStringLiteral("\\x%1").arg(int(ch), 0, 16);
-            continue;
-        }
-        escapeNextIfHex = false;
-        switch (ch) {
-        case u'\0': result += QStringLiteral("\\0"); escapeNextIfHex = true; break;
-        case u'\a': result += QStringLiteral("\\a"); break;
-        case u'\b': result += QStringLiteral("\\b"); break;
-        case u'\f': result += QStringLiteral("\\f"); break;
-        case u'\n': result += QStringLiteral("\\n"); break;
-        case u'\r': result += QStringLiteral("\\r"); break;
-        case u'\t': result += QStringLiteral("\\t"); break;
-        case u'\v': result += QStringLiteral("\\v"); break;
-        case u'"':
-        case u'\\': result += QLatin1Char('\\') + c; break;
-        default:
-            if (ch <= 0x1F) {
-                result += QStringLiteral("\\x%1").arg(int(ch), 0, 16);
-                escapeNextIfHex = true;
-            } else {
-                result += c;
-            }
-        }
-    }
-    if (quoted || result.startsWith(QLatin1Char(' ')) || result.endsWith(QLatin1Char(' ')))
-        result = QLatin1Char('"') + result + QLatin1Char('"');
-    return result;
-}
-
-// text with key of section set to value: the key's line replaced where QSettings
-// reads it (its last line in the section), else a line added at the end of the
-// section, else the section added at the end. Every other line stays as it was.
-QString withValue(const QString& text, const QString& section, const QString& key, const QString& value)
-{
-    const QString header = QLatin1Char('[') + iniKey(section) + QLatin1Char(']');
-    const QString name = iniKey(key);
-    const QString line = name + QLatin1Char('=') + iniValue(value);
-    // New lines end as the file's lines do.
-    const QString cr = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r") : QString();
-    QStringList lines = text.split(QLatin1Char('\n'));
-    const bool endsWithNewline = text.isEmpty() || text.endsWith(QLatin1Char('\n'));
-    if (endsWithNewline)
-        lines.removeLast();
-    qsizetype keyLine = -1;
-    qsizetype sectionEnd = -1;  // after the last line of the section that is not blank
-    bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString trimmed = lines[i].trimmed();
-        if (trimmed.startsWith(QLatin1Char('['))) {
-            inSection = trimmed.section(QLatin1Char(']'), 0, 0) + QLatin1Char(']') == header;
-            if (inSection)
-                sectionEnd = i + 1;
-            continue;
-        }
-        if (!inSection || trimmed.isEmpty())
-            continue;
-        sectionEnd = i + 1;
-        if (!trimmed.startsWith(QLatin1Char(';')) && !trimmed.startsWith(QLatin1Char('#')) &&
-            trimmed.section(QLatin1Char('='), 0, 0).trimmed() == name && trimmed.contains(QLatin1Char('=')))
-            keyLine = i;
-    }
-    if (keyLine >= 0) {
-        lines[keyLine] = line + cr;
-    } else if (sectionEnd >= 0) {
-        lines.insert(sectionEnd, line + cr);
-    } else {
-        if (!lines.isEmpty())
-            lines << cr;
-        lines << header + cr << line + cr;
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
+// ---- The file as QSettings reads it ----
 
 // The value of key in section as QSettings reads it from the file at path, whose
 // text is ini. QSettings reads only UTF-8, so UTF-16 text is read from a copy.
@@ -305,7 +140,7 @@ QString salvagedText(const QString& path, const QString& section)
     QString text;
     for (const QString& key : settings.childKeys()) {
         if (!key.isEmpty())
-            text = withValue(text, section, key, valueText(settings.value(key)));
+            text = WithIniValue(text, section, key, valueText(settings.value(key)));
     }
     return text;
 }
@@ -327,291 +162,12 @@ bool tooLarge(const QString& path)
            info.st_size > SettingsStore::kLargestFile;
 }
 
-// ---- The lock ----
+// ---- Saving ----
 
-// The temporary files of a save and of a lock being made: the name of the file
-// they stand for, a mark no one gives a file of their own, and the writing
-// process's number (and a count, for a lock), so that a later start can tell
-// whether their writer is still running.
-const QString kSaveMark = QStringLiteral(".vexlor-save-");
-
-// A lock whose owner is alive but which has stood this long was left by a copy
-// that ended and whose process number has since gone to another program.
-constexpr qint64 kLockStaleMs = 5000;
 // The first retry of values that wait for the lock; each further one waits twice
 // as long, up to the longest.
 constexpr int kFirstRetryMs = 100;
 constexpr int kLongestRetryMs = 5000;
-
-bool processEnded(qint64 pid)
-{
-    if (pid <= 0 || pid > INT_MAX)
-        return true;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-}
-
-// The file type of a lock's place, for the report when it cannot be removed.
-QString kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a device");
-}
-
-// What stands at a lock file's place, looked at without following a link and
-// without opening anything that could block (a named pipe waits for a writer).
-struct Standing {
-    enum Kind { Gone, Regular, Other, Unknown } kind = Gone;
-    dev_t device = 0;
-    ino_t inode = 0;
-    mode_t mode = 0;
-    qint64 ageMs = 0;
-    bool named = false;  // the owner's process number is written in
-    qint64 pid = 0;
-    QString host;
-    int error = 0;
-};
-
-Standing lookAt(const QByteArray& path)
-{
-    Standing standing;
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0) {
-        standing.error = errno;
-        standing.kind = errno == ENOENT ? Standing::Gone : Standing::Unknown;
-        return standing;
-    }
-    standing.device = info.st_dev;
-    standing.inode = info.st_ino;
-    standing.mode = info.st_mode;
-    standing.ageMs = QDateTime::currentMSecsSinceEpoch() -
-                     (qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000);
-    if (!S_ISREG(info.st_mode)) {
-        standing.kind = Standing::Other;
-        return standing;
-    }
-    standing.kind = Standing::Regular;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return standing;  // no owner to be read
-    struct stat opened {};
-    char text[512];
-    ssize_t size = -1;
-    if (::fstat(fd, &opened) == 0 && opened.st_ino == info.st_ino && S_ISREG(opened.st_mode))
-        size = ::read(fd, text, sizeof text);
-    ::close(fd);
-    // As QLockFile writes it: the process number, the program's name, the host name.
-    const QList<QByteArray> lines = QByteArray(text, size > 0 ? size : 0).split('\n');
-    bool number = false;
-    standing.pid = lines.value(0).toLongLong(&number);
-    standing.named = number && standing.pid > 0 && lines.size() > 1;
-    standing.host = QString::fromUtf8(lines.value(2));
-    return standing;
-}
-
-// A store file's lock, taken as QLockFile takes it, so that QSettings and every
-// earlier version of the program see it: made with O_EXCL, held with flock and
-// fcntl, naming its owner; removing a stale one takes its flock first, under the
-// ".rmlock" guard. Nothing found at its place is ever opened blocking, and what no
-// copy can hold (a named pipe, a folder, a symbolic link) is removed as stale.
-class LockFile {
-public:
-    explicit LockFile(const QString& path) : path_(QFile::encodeName(path)) {}
-    ~LockFile() { release(); }
-    LockFile(const LockFile&) = delete;
-    LockFile& operator=(const LockFile&) = delete;
-
-    enum class Result { Taken, Busy, Failed };
-    // Failed gives why in reason, and the system's error number in error.
-    Result take(std::chrono::milliseconds patience, bool isGuard = false);
-    void release()
-    {
-        if (fd_ < 0)
-            return;
-        // Removed while its flock is held: no one takes the file for a stale one.
-        ::unlink(path_.constData());
-        ::close(fd_);
-        fd_ = -1;
-    }
-
-    QString reason;
-    int error = 0;
-
-private:
-    enum class Made { Yes, Exists, Failed };
-    Made make();
-    enum class Removal { Removed, Held, Failed };
-    Removal removeStale(const Standing& seen, bool isGuard);
-    QString name() const { return QDir::toNativeSeparators(QFile::decodeName(path_)); }
-
-    QByteArray path_;
-    int fd_ = -1;
-};
-
-// A new file at name, held with flock and fcntl and naming its owner: the
-// process number, then what names the machine and its run, as QLockFile writes
-// them. Its descriptor, or -1 with errno set (EEXIST: something stands there).
-int makeOwnedFile(const QByteArray& name, int& error)
-{
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = errno;
-        return -1;
-    }
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    struct flock record {};
-    record.l_type = F_WRLCK;
-    record.l_whence = SEEK_SET;
-    ::fcntl(fd, F_SETLK, &record);
-    static const QByteArray machine = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8() +
-                                      '\n' + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
-                                      '\n' + QSysInfo::bootUniqueId() + '\n';
-    const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n' + machine;
-    for (qsizetype written = 0; written < owner.size();) {
-        const ssize_t step = ::write(fd, owner.constData() + written, size_t(owner.size() - written));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0) {
-            error = step < 0 ? errno : ENOSPC;
-            ::unlink(name.constData());
-            ::close(fd);
-            return -1;
-        }
-        written += step;
-    }
-    return fd;
-}
-
-// The lock is made whole under a name of its own, then linked into its place: no
-// other copy ever sees it without its owner's name or its flock. Where the file
-// system has no hard links, it is made in place as QLockFile makes it.
-LockFile::Made LockFile::make()
-{
-    static std::atomic<int> made{0};
-    const QByteArray whole = path_ + kSaveMark.toUtf8() + QByteArray::number(qint64(::getpid())) + '.' +
-                             QByteArray::number(++made);
-    ::unlink(whole.constData());  // left by an earlier process of this number
-    int fd = makeOwnedFile(whole, error);
-    if (fd >= 0) {
-        const int linked = ::link(whole.constData(), path_.constData());
-        const int linkError = errno;
-        ::unlink(whole.constData());
-        if (linked == 0) {
-            fd_ = fd;
-            return Made::Yes;
-        }
-        ::close(fd);
-        if (linkError == EEXIST)
-            return Made::Exists;
-        fd = makeOwnedFile(path_, error);
-        if (fd >= 0) {
-            fd_ = fd;
-            return Made::Yes;
-        }
-    }
-    if (error == EEXIST)
-        return Made::Exists;
-    reason = error == ENOSPC || error == EDQUOT
-                 ? QStringLiteral("its lock file %1 cannot be written: %2").arg(name(), errorText(error))
-                 : QStringLiteral("its lock file %1 cannot be made: %2").arg(name(), errorText(error));
-    return Made::Failed;
-}
-
-LockFile::Result LockFile::take(std::chrono::milliseconds patience, bool isGuard)
-{
-    QElapsedTimer waited;
-    waited.start();
-    int looksWithoutOwner = 0;
-    ino_t unnamedInode = 0;
-    int quickRetries = 0;
-    while (true) {
-        switch (make()) {
-        case Made::Yes: return Result::Taken;
-        case Made::Failed: return Result::Failed;
-        case Made::Exists: break;
-        }
-        const Standing standing = lookAt(path_);
-        bool lookAgain = standing.kind == Standing::Gone;
-        if (standing.kind == Standing::Unknown) {
-            error = standing.error;
-            reason = QStringLiteral("its lock file %1 cannot be looked at: %2").arg(name(), errorText(error));
-            return Result::Failed;
-        }
-        bool stale = standing.kind == Standing::Other;
-        if (standing.kind == Standing::Regular) {
-            // A maker writes its name at once (this program before the lock shows at
-            // all, QLockFile right after making it): the same lock seen without one on
-            // two looks a millisecond apart was left by a copy killed as it made it.
-            looksWithoutOwner = standing.named || standing.inode != unnamedInode ? 0 : looksWithoutOwner;
-            looksWithoutOwner += standing.named ? 0 : 1;
-            unnamedInode = standing.inode;
-            const bool ownerEnded = standing.named &&
-                                    (standing.host.isEmpty() || standing.host == QSysInfo::machineHostName()) &&
-                                    processEnded(standing.pid);
-            stale = ownerEnded || looksWithoutOwner >= 2 || std::abs(standing.ageMs) > kLockStaleMs;
-        }
-        if (stale) {
-            switch (removeStale(standing, isGuard)) {
-            case Removal::Removed: lookAgain = true; break;
-            case Removal::Failed: return Result::Failed;
-            case Removal::Held: break;
-            }
-        }
-        if (lookAgain && quickRetries++ < 4)
-            continue;
-        if (waited.elapsed() >= patience.count())
-            return Result::Busy;
-        QThread::msleep(1);
-    }
-}
-
-LockFile::Removal LockFile::removeStale(const Standing& seen, bool isGuard)
-{
-    // One remover at a time, or one could remove the lock another just made.
-    std::optional<LockFile> guard;
-    if (!isGuard) {
-        guard.emplace(QFile::decodeName(path_) + QStringLiteral(".rmlock"));
-        if (guard->take(std::chrono::milliseconds(0), true) != Result::Taken)
-            return Removal::Held;
-    }
-    struct stat now {};
-    if (::lstat(path_.constData(), &now) != 0 || now.st_dev != seen.device || now.st_ino != seen.inode)
-        return Removal::Removed;  // gone or replaced meanwhile: look again
-    int removed = 0;
-    if (S_ISREG(now.st_mode)) {
-        const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return errno == ENOENT ? Removal::Removed : Removal::Held;
-        struct stat opened {};
-        // Its owner's flock: a copy that still holds it is alive after all.
-        if (::fstat(fd, &opened) != 0 || opened.st_ino != now.st_ino || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            return Removal::Held;
-        }
-        removed = ::unlink(path_.constData());
-        error = errno;
-        ::close(fd);
-    } else {
-        removed = S_ISDIR(now.st_mode) ? ::rmdir(path_.constData()) : ::unlink(path_.constData());
-        error = errno;
-    }
-    if (removed == 0 || error == ENOENT)
-        return Removal::Removed;
-    reason = S_ISREG(now.st_mode)
-                 ? QStringLiteral("its stale lock file %1 cannot be removed: %2").arg(name(), errorText(error))
-                 : QStringLiteral("its lock file %1 is %2, which cannot be removed: %3")
-                       .arg(name(), kindOf(now.st_mode), errorText(error));
-    return Removal::Failed;
-}
-
-// ---- Saving ----
-
 
 // The folder for a store file, made as needed. The superuser run with a player's
 // HOME gives each new folder to the owner of the folder it is made in.
@@ -808,7 +364,7 @@ KeyWritten writeKey(bool& reported, const QString& path, const QString& group, c
         const std::optional<QString> text = change(std::nullopt);
         if (!text)
             return KeyWritten::Declined;
-        const Saved saved = replaceFile(path, encodeIni(IniText{withValue(QString(), group, name, *text)}), {0, 0});
+        const Saved saved = replaceFile(path, EncodeIni(IniText{WithIniValue(QString(), group, name, *text)}), {0, 0});
         return saved.error == 0 ? KeyWritten::Stored : failed(saved);
     }
     bool readable = true;
@@ -816,15 +372,15 @@ KeyWritten writeKey(bool& reported, const QString& path, const QString& group, c
     if (!readable)
         return failed(Saved{EACCES, QStringLiteral("it cannot be opened")});
     const struct timespec before = modifiedAt(path);
-    IniText ini = decodeIni(bytes);
+    IniText ini = DecodeIni(bytes);
     const QVariant stored = storedValue(path, ini, group, name);
     const std::optional<QString> text =
         change(stored.isValid() ? std::optional<QString>(valueText(stored)) : std::nullopt);
     if (!text)
         return KeyWritten::Declined;
     if (ini.isText) {
-        ini.text = withValue(ini.text, group, name, *text);
-        if (const Saved saved = replaceFile(path, encodeIni(ini), before); saved.error != 0)
+        ini.text = WithIniValue(ini.text, group, name, *text);
+        if (const Saved saved = replaceFile(path, EncodeIni(ini), before); saved.error != 0)
             return failed(saved);
         if (readsBack(path, group, name, *text))
             return KeyWritten::Stored;
@@ -832,8 +388,8 @@ KeyWritten writeKey(bool& reported, const QString& path, const QString& group, c
         // than the one replaced (escapes in its name, a line continued from the one
         // before). The key then goes once more at the end, in a section of its own,
         // which QSettings reads last.
-        ini.text += QStringLiteral("\n") + withValue(QString(), group, name, *text);
-        const Saved saved = replaceFile(path, encodeIni(ini), modifiedAt(path));
+        ini.text += QStringLiteral("\n") + WithIniValue(QString(), group, name, *text);
+        const Saved saved = replaceFile(path, EncodeIni(ini), modifiedAt(path));
         if (saved.error != 0)
             return failed(saved);
         if (readsBack(path, group, name, *text))
@@ -846,8 +402,8 @@ KeyWritten writeKey(bool& reported, const QString& path, const QString& group, c
     if (!aside)
         return failed(Saved{EIO, QStringLiteral("it cannot be read and cannot be kept aside")});
     printKeptAside(path, QStringLiteral("cannot be read as settings"), *aside);
-    const IniText clean{withValue(salvagedText(*aside, group), group, name, *text)};
-    const Saved saved = replaceFile(path, encodeIni(clean), modifiedAt(path));
+    const IniText clean{WithIniValue(salvagedText(*aside, group), group, name, *text)};
+    const Saved saved = replaceFile(path, EncodeIni(clean), modifiedAt(path));
     if (saved.error != 0)
         return failed(saved);
     if (!readsBack(path, group, name, *text))
@@ -897,7 +453,7 @@ std::optional<QString> SettingsStore::Read(const QString& application, const QSt
     } else if (info.st_size <= kLargestFile) {
         QFile file(path);
         readable = file.open(QIODevice::ReadOnly);
-        const IniText ini = decodeIni(file.read(kLargestFile + 1));
+        const IniText ini = DecodeIni(file.read(kLargestFile + 1));
         file.close();
         // A file with damaged lines still gives the keys that parse, and an unreadable
         // one gives no keys. The status is no guide here: QSettings retries a write that
@@ -1066,7 +622,7 @@ void SettingsStore::RemoveLeftovers(const QString& application) const
         if (!match.hasMatch() || ::lstat(leftover.constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         const qint64 writer = match.captured(3).toLongLong();
-        if (writer == ::getpid() || processEnded(writer))
+        if (writer == ::getpid() || ProcessEnded(writer))
             ::unlink(leftover.constData());
     }
 }
