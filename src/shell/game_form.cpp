@@ -70,6 +70,8 @@ GameForm::GameForm(GameHost& launcher, GameTraits traits)
 
 GameForm::~GameForm()
 {
+    // The focus moves while the widgets go: the mark is no longer followed then.
+    disconnect(qApp, &QApplication::focusChanged, this, &GameForm::placeFocusMark);
     if (readsPads_)
         launcher_.gamepads.Unwant();
     // Taken out of the view while the form is whole; the view would delete it otherwise.
