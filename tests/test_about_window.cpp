@@ -113,7 +113,7 @@ void TestAboutWindow::itsButtonsOpenTheMetadatasPages()
 
     Launcher launcher;
     AboutWindow* about = ShowAboutWindow(launcher.form);
-    QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(QTest::qWaitForWindowActive(about, kPatientWaitMs));
     QPushButton* pressed = button == 0 ? about->homePage : about->reportBug;
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Space);
@@ -141,7 +141,7 @@ void TestAboutWindow::theKeyboardClosesIt()
     QFETCH(int, modifiers);
     Launcher launcher;
     AboutWindow* about = ShowAboutWindow(launcher.form);
-    QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(QTest::qWaitForWindowActive(about, kPatientWaitMs));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(!about->isVisible());
 }

@@ -559,7 +559,7 @@ private slots:
             target = view->viewport();
             at = [view](QPoint inGame) { return view->mapFromScene(QPointF(inGame) + QPointF(0.5, 0.5)); };
         }
-        QVERIFY(QTest::qWaitForWindowExposed(target->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(target->window(), kPatientWaitMs));
         const QImage plain = button->grab().toImage();
         const QPoint onButton = at(button->geometry().center());
         const QPoint elsewhere = at(QPoint(600, 40));

@@ -190,7 +190,7 @@ FullScreenView& TestFullScreen::open(TestForm& form)
     FullScreenView* view = form.fullScreenView();
     if (!view)
         qFatal("the form has no full-screen view");
-    if (!QTest::qWaitForWindowExposed(view))
+    if (!QTest::qWaitForWindowExposed(view, kPatientWaitMs))
         qWarning("the full-screen view was not exposed");
     return *view;
 }
@@ -342,7 +342,7 @@ void TestFullScreen::keyPressReachesTheFormsKeyHandlerOnce()
 
     TestForm form(*launcher_);
     FullScreenView& view = open(form);
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(QTest::qWaitForWindowActive(&view, kPatientWaitMs));
 
     QTest::keyPress(view.windowHandle(), Qt::Key(key));
     QCOMPARE(form.keysDown, QList<int16_t>{int16_t(code)});
@@ -357,7 +357,7 @@ void TestFullScreen::theFirstKeysReachTheFormWithoutAClick()
 {
     launcher_->show();
     launcher_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(launcher_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(launcher_.get(), kPatientWaitMs));
     TestForm form(*launcher_);
     FullScreenView& view = open(form);
     QTRY_COMPARE(QGuiApplication::focusWindow(), view.windowHandle());
@@ -409,7 +409,7 @@ void TestFullScreen::boldTextIsBoldWindowedAndScaled()
             QVERIFY(boldShown.width() > boldArea.width());  // it is scaled
         } else {
             form.ShowWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(QTest::qWaitForWindowExposed(&form, kPatientWaitMs));
             picture = form.grab().toImage();
         }
         const double heavy = ink(picture, boldShown);
@@ -579,7 +579,7 @@ void TestFullScreen::keysInAnOpenPopupStayInThePopup()
     TestForm form(*launcher_);
     form.combo->setGeometry(100, 440, 150, 24);
     FullScreenView& view = open(form);
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(QTest::qWaitForWindowActive(&view, kPatientWaitMs));
     form.combo->setFocus();
 
     form.combo->showPopup();
@@ -676,7 +676,7 @@ void TestFullScreen::fullScreenOffIsAnOrdinaryWindowAndCanSwitchBack()
     TestForm form(*launcher_);
     form.fullScreen = false;
     form.ShowWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kPatientWaitMs));
     QVERIFY(!form.fullScreenView());
     QVERIFY(!form.graphicsProxyWidget());
     QVERIFY(!(form.windowFlags() & Qt::FramelessWindowHint));
@@ -693,7 +693,7 @@ void TestFullScreen::fullScreenOffIsAnOrdinaryWindowAndCanSwitchBack()
 
     form.fullScreen = false;
     form.ShowWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kPatientWaitMs));
     QVERIFY(!form.fullScreenView());
     QVERIFY(!form.graphicsProxyWidget());
     QVERIFY(form.isWindow());

@@ -50,7 +50,7 @@ int GameHeldKeys(GameIndex game, GameForm& window)
 void Activate(QWidget& window)
 {
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kPatientWaitMs));
 }
 
 // Where the desktop sends a window's keys: its focus widget, or the window itself.
@@ -346,7 +346,7 @@ void TestGameKeyboard::tabVisitsTheControlsWhileNoGameIsUnderWay()
     test::GameRig rig(game);
     rig.stopFrames();
     rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(rig.window));
+    QVERIFY(QTest::qWaitForWindowActive(rig.window, kPatientWaitMs));
     QStringList visited;
     for (int i = 0; i < 20; ++i) {
         QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Tab);

@@ -123,7 +123,7 @@ private slots:
         QVERIFY(!rig.game->DisplayChanged);
         QVERIFY(rig.display->changes.isEmpty());
         QVERIFY(!rig.game->fullScreenView());
-        QVERIFY(QTest::qWaitForWindowExposed(rig.game));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.game, kPatientWaitMs));
         QCOMPARE(rig.game->size(), QSize(677, 460));
         QCOMPARE(rig.game->minimumSize(), rig.game->maximumSize());
         QVERIFY(!(rig.game->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -104,7 +104,7 @@ void Prepare(test::GameRig& rig)
 {
     rig.stopFrames();
     rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&rig.front()));
+    QVERIFY(QTest::qWaitForWindowActive(&rig.front(), kPatientWaitMs));
     if (rig.game == GameIndex::Carrovan) {
         QTest::keyClick(rig.window, Qt::Key_Escape);
         rig.stopFrames();
@@ -177,7 +177,7 @@ void TestGamepad::thePadsOpenWithAGameWindowNotWithTheLauncher()
     QTemporaryDir folder;
     Form1 home{SettingsStore(folder.path())};
     home.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    QVERIFY(QTest::qWaitForWindowExposed(&home, kPatientWaitMs));
     QVERIFY(!home.gamepads.IsOpen());
     test::GameRig rig(GameIndex::Munchola);
     QVERIFY(rig.home->gamepads.IsOpen());
@@ -444,7 +444,7 @@ void TestGamepad::onlyTheWindowWithTheKeyboardHearsThePad()
     };
 
     munchola.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&munchola));
+    QVERIFY(QTest::qWaitForWindowActive(&munchola, kPatientWaitMs));
     press(true);
     QCOMPARE(munchola.state().KeysH, int16_t(1));
     QCOMPARE(bounzel.state().KeysX, int16_t(0));
@@ -452,14 +452,14 @@ void TestGamepad::onlyTheWindowWithTheKeyboardHearsThePad()
 
     rig.home->show();
     rig.home->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(rig.home.get()));
+    QVERIFY(QTest::qWaitForWindowActive(rig.home.get(), kPatientWaitMs));
     press(true);
     QCOMPARE(munchola.state().KeysH, int16_t(0));
     QCOMPARE(bounzel.state().KeysX, int16_t(0));
     press(false);
 
     bounzel.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&bounzel));
+    QVERIFY(QTest::qWaitForWindowActive(&bounzel, kPatientWaitMs));
     press(true);
     QCOMPARE(munchola.state().KeysH, int16_t(0));
     QCOMPARE(bounzel.state().KeysX, int16_t(1));

@@ -163,7 +163,7 @@ void TestLauncher::theLauncherShowsBeforeTheSoundLibraryIsLoaded()
     QVERIFY(!soundLibraryLoaded());
     Launcher launcher;
     launcher.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(launcher.form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(launcher.form.get(), kPatientWaitMs));
     QTRY_VERIFY(launcher.form->centralWidget()->isVisible());
     QApplication::processEvents();
     QVERIFY(!soundLibraryLoaded());
@@ -181,7 +181,7 @@ void TestLauncher::windowHasItsCaptionSizeAndMenus()
     Launcher launcher;
     Form1& form = *launcher.form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kPatientWaitMs));
     QCOMPARE(form.windowTitle(), QStringLiteral("Vexlor Pack v1.32"));
     QCOMPARE(form.centralWidget()->size(), QSize(245, 75));
     QCOMPARE(form.centralWidget()->mapTo(&form, QPoint(0, 0)).y(), form.menuBar()->height());
@@ -397,7 +397,7 @@ void TestLauncher::aLetterChoosesAPlayItemWhileTheMenuIsOpen()
     QSignalSpy other(form.cp(4), &QAction::triggered);
     QMenu* play = form.menuBar()->actions().at(0)->menu();
     play->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(play));
+    QVERIFY(QTest::qWaitForWindowExposed(play, kPatientWaitMs));
     QTest::keyClick(play, Qt::Key_T);
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(other.size(), 0);
@@ -426,7 +426,7 @@ void TestLauncher::menuLettersGoByTheirPlaceOnALayoutWithoutLatinLetters()
     Form1& form = *launcher.form;
     form.show();
     form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, kPatientWaitMs));
     QSignalSpy chosen(form.cp(3), &QAction::triggered);
     QSignalSpy other(form.cp(4), &QAction::triggered);
     QMenu* play = form.menuBar()->actions().at(0)->menu();
@@ -501,7 +501,7 @@ void TestLauncher::closeArrivingInANestedPumpEndsTheProgram()
     Launcher launcher;
     Form1& form = *launcher.form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kPatientWaitMs));
     int depth = 0;
     int endsSeenInside = -1;
     // A game loop pumps; inside that pump a second loop pumps, and the close

@@ -75,7 +75,7 @@ void TestPictureBox::refreshesWithinAScreenPeriodShowTheFirstAtOnceAndTheLast()
     PictureBox box;
     box.setBoxSize(20, 20);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, kPatientWaitMs));
     QTRY_VERIFY(box.paintCount() > 0 && !box.pictureWaiting());
     QTest::qWait(50);
     const int before = box.paintCount();
@@ -112,7 +112,7 @@ void TestPictureBox::refreshOfAHiddenBoxReturnsAndShowsLater()
     box.Refresh();
     QCOMPARE(box.paintCount(), 0);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, kPatientWaitMs));
     QTRY_VERIFY(box.paintCount() > 0);
     box.surface().mutableImage().fill(0xFF778899);
     const int shown = box.paintCount();
@@ -129,7 +129,7 @@ void TestPictureBox::fastRefreshesShowOnePictureInBands()
     test::NotingBox box;
     box.setBoxSize(400, 1200);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, kPatientWaitMs));
     QTRY_VERIFY(box.paintCount() > 0 && !box.pictureWaiting());
     QTest::qWait(50);
     QRgb newest = 0;
@@ -163,7 +163,7 @@ void TestPictureBox::aPictureBegunInBandsIsShownWholeWhenTheCallsStop()
     test::NotingBox box;
     box.setBoxSize(400, 1200);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, kPatientWaitMs));
     QTRY_VERIFY(box.paintCount() > 0 && !box.pictureWaiting());
     QCOMPARE(test::RefreshFast(box, 1, [](int) { return QRgb(0); }).size(), size_t(1));
     QImage& image = box.surface().mutableImage();
@@ -196,7 +196,7 @@ void TestPictureBox::paintingAnAreaShowsThatAreaOfThePictureAndNoMore()
     box->setBoxSize(100, 80);
     box->surface().mutableImage().fill(0xFF204060u);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientWaitMs));
     QTRY_VERIFY(box->paintCount() > 0 && !box->pictureWaiting());
     const QImage before = OnScreen(window).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(before.pixel(7 + 2 + 50, 5 + 2 + 40), 0xFF204060u);

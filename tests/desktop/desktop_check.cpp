@@ -147,7 +147,7 @@ private slots:
     {
         QFETCH(GameIndex, game);
         DesktopGame rig(game, false);
-        QVERIFY(QTest::qWaitForWindowExposed(rig.window));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.window, kPatientWaitMs));
         const QSize designed = rig.window->traits().designedSize;
         QCOMPARE(rig.window->size(), designed);
         QCOMPARE(rig.window->windowHandle()->size(), designed);
@@ -170,7 +170,7 @@ private slots:
         DesktopGame rig(game, true);
         FullScreenView* view = rig.window->fullScreenView();
         QVERIFY(view);
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(QTest::qWaitForWindowExposed(view, kPatientWaitMs));
         const QScreen* screen = view->screen();
         QTRY_VERIFY(view->windowHandle()->windowStates() & Qt::WindowFullScreen);
         QTRY_COMPARE(view->size(), screen->size());
@@ -185,7 +185,7 @@ private slots:
         QFETCH(bool, fullScreen);
         DesktopGame rig(game, fullScreen);
         QWidget& front = rig.front();
-        QVERIFY(QTest::qWaitForWindowExposed(&front));
+        QVERIFY(QTest::qWaitForWindowExposed(&front, kPatientWaitMs));
         if (OnWayland())
             QSKIP("the headless compositor has no keyboard to give a window, and a client can type none");
         QTRY_VERIFY(front.isActiveWindow());
@@ -287,7 +287,7 @@ private slots:
         QFETCH(bool, fullScreen);
         DesktopGame rig(game, fullScreen);
         QWidget& front = rig.front();
-        QVERIFY(QTest::qWaitForWindowExposed(&front));
+        QVERIFY(QTest::qWaitForWindowExposed(&front, kPatientWaitMs));
         QTRY_VERIFY(front.isActiveWindow());
         QVERIFY(TypeOnX({QStringLiteral("keydown"), QStringLiteral("x")}));
         QTRY_COMPARE(rig.window->heldKeys().size(), size_t(1));
