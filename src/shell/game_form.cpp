@@ -335,11 +335,7 @@ QList<QWidget*> GameForm::KeyboardControls() const
     for (QWidget* child : findChildren<QWidget*>()) {
         const bool kind = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
                           qobject_cast<QAbstractSlider*>(child);
-        if (!kind || !child->isVisibleTo(this) || !child->isEnabled())
-            continue;
-        const QPoint middle = child->mapTo(this, child->rect().center());
-        const QWidget* top = childAt(middle);
-        if (top == child || child->isAncestorOf(top))
+        if (kind && child->isVisibleTo(this) && child->isEnabled() && Uncovered(child))
             controls << child;
     }
     const auto place = [this](const QWidget* control) { return control->mapTo(this, QPoint(0, 0)); };

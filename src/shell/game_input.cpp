@@ -12,13 +12,16 @@
 
 namespace vx {
 
+bool Uncovered(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    const QWidget* top = window->childAt(control->mapTo(window, control->rect().center()));
+    return top == control || control->isAncestorOf(top);
+}
+
 bool Pressable(const QAbstractButton* button)
 {
-    if (!button || !button->isVisible() || !button->isEnabled())
-        return false;
-    const QWidget* window = button->window();
-    const QWidget* top = window->childAt(button->mapTo(window, button->rect().center()));
-    return top == button || button->isAncestorOf(top);
+    return button && button->isVisible() && button->isEnabled() && Uncovered(button);
 }
 
 namespace {

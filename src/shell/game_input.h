@@ -15,6 +15,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QWidget;
 
 namespace vx {
 
@@ -35,6 +36,9 @@ struct KeyboardButtons {
     QAbstractButton* help = nullptr;
     QAbstractButton* ok = nullptr;
 };
+
+/// Whether control is the topmost widget at its middle: nothing of its window lies over it.
+bool Uncovered(const QWidget* control);
 
 /// Whether a key or a pad may press button now: it is shown, enabled, and the
 /// topmost control at its middle (a panel over it hides it from the mouse and the
