@@ -38,7 +38,7 @@ constexpr int kScreenHeight = 1080;
 class TestForm final : public GameForm {
 public:
     explicit TestForm(Form1& launcher)
-        : GameForm(launcher, {GameIndex::Munchola, QSize(640, 480), QSize(640, 480), {}})
+        : GameForm(launcher, {GameIndex::Munchola, {}})
     {
         setWindowTitle(QStringLiteral("Test game"));
         setAutoFillBackground(true);

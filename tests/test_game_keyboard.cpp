@@ -22,29 +22,10 @@ Q_DECLARE_METATYPE(vx::GameIndex)
 
 namespace {
 
-// The held-key state each game's rules read, as one number: zero when nothing is held.
-int GameHeldKeys(GameIndex game, GameForm& window)
+// The held-key flags the game's rules read: zero when nothing is held.
+int GameHeldKeys(const GameForm& window)
 {
-    switch (game) {
-    case GameIndex::Munchola: {
-        const auto& st = static_cast<Form2&>(window).state();
-        return st.KeysH | st.KeysV << 2;
-    }
-    case GameIndex::Carrovan:
-        return static_cast<Form3&>(window).state().HeldKeys;
-    case GameIndex::Bounzel: {
-        const auto& st = static_cast<Form4&>(window).state();
-        return st.KeysX | st.KeysY << 2;
-    }
-    case GameIndex::Squell: {
-        const auto& st = static_cast<Form6&>(window).state();
-        return st.KeysH | st.KeysV << 2;
-    }
-    case GameIndex::Tallimo:
-        // Each press moves the ship a step; nothing is held between presses.
-        return 0;
-    }
-    return -1;
+    return window.KeysAsRead().value(0);
 }
 
 void Activate(QWidget& window)
@@ -59,15 +40,18 @@ QWidget* KeyTarget(GameForm& window)
     return window.focusWidget() ? window.focusWidget() : &window;
 }
 
-// Holds key down in the game. The car steers only once its menu is away; its drive
-// is not started here.
-void HoldKey(test::GameRig& rig, int key)
+// Holds key down in the game; true when the game heard it: its rules hold the key, or
+// the press acted at once (the ship's step). The car and the ship steer only once
+// their menu is away; their frames are not started here.
+bool HoldKey(test::GameRig& rig, int key)
 {
-    if (rig.game == GameIndex::Carrovan) {
+    if (rig.game == GameIndex::Carrovan || rig.game == GameIndex::Tallimo) {
         QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Escape);
         rig.stopFrames();
     }
+    const QList<int> before = rig.window->KeysAsRead();
     QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key));
+    return rig.window->KeysAsRead() != before;
 }
 
 // A control as the player reads it: a button or a check box by its caption, a list
@@ -154,17 +138,15 @@ void TestGameKeyboard::aKeyHeldWhileTheWindowLosesTheKeyboardIsLetGo()
     rig.home->show();
     QWidget& front = rig.front();
     Activate(front);
-    HoldKey(rig, key);
+    QVERIFY(HoldKey(rig, key));
     QCOMPARE(rig.window->heldKeys().size(), size_t(1));
-    const int heldBefore = GameHeldKeys(game, *rig.window);
-    QVERIFY(game == GameIndex::Tallimo || heldBefore != 0);
 
     Activate(*rig.home);
     QTest::keyRelease(rig.home.get(), Qt::Key(key));
     Activate(front);
 
     QVERIFY(rig.window->heldKeys().empty());
-    QCOMPARE(GameHeldKeys(game, *rig.window), 0);
+    QCOMPARE(GameHeldKeys(*rig.window), 0);
 }
 
 void TestGameKeyboard::aKeyHeldWhenTheWindowClosesIsLetGoBeforeItsNextLoad_data()
@@ -178,13 +160,12 @@ void TestGameKeyboard::aKeyHeldWhenTheWindowClosesIsLetGoBeforeItsNextLoad()
     QFETCH(bool, fullScreen);
     QFETCH(int, key);
     test::GameRig rig(game, fullScreen);
-    HoldKey(rig, key);
-    QVERIFY(game == GameIndex::Tallimo || GameHeldKeys(game, *rig.window) != 0);
+    QVERIFY(HoldKey(rig, key));
     QVERIFY(rig.window->close());
     QVERIFY(rig.window->heldKeys().empty());
-    QCOMPARE(GameHeldKeys(game, *rig.window), 0);
+    QCOMPARE(GameHeldKeys(*rig.window), 0);
     rig.reopen();
-    QCOMPARE(GameHeldKeys(game, *rig.window), 0);
+    QCOMPARE(GameHeldKeys(*rig.window), 0);
 }
 
 void TestGameKeyboard::desktopKeysPressTheVisibleButtons_data()
@@ -255,11 +236,11 @@ void TestGameKeyboard::desktopKeysCloseTheWindowAndNeverReachTheGame()
     QSignalSpy unloaded(rig.window, &GameForm::unloaded);
     // Q is also the car's gear up: with Ctrl held it closes and shifts nothing.
     const int16_t gear = game == GameIndex::Carrovan ? rig.form<Form3>().state().GearValue : 0;
-    const int heldBefore = GameHeldKeys(game, *rig.window);
+    const QList<int> before = rig.window->KeysAsRead();
     QTest::keyPress(KeyTarget(*rig.window), Qt::Key(key), Qt::ControlModifier);
     // Before the close runs: the game heard nothing of the key.
     QVERIFY(rig.window->heldKeys().empty());
-    QCOMPARE(GameHeldKeys(game, *rig.window), heldBefore);
+    QCOMPARE(rig.window->KeysAsRead(), before);
     QTest::keyRelease(KeyTarget(*rig.window), Qt::Key(key), Qt::ControlModifier);
     QVERIFY(rig.window->heldKeys().empty());
     QTRY_COMPARE(unloaded.size(), 1);
@@ -312,13 +293,13 @@ void TestGameKeyboard::aKeyLetGoWithCtrlHeldIsLetGoInTheGame()
         QTest::keyClick(target, Qt::Key_Down);
     }
     QTest::keyPress(target, Qt::Key(key));
-    QVERIFY(GameHeldKeys(game, *rig.window) != 0);
+    QVERIFY(GameHeldKeys(*rig.window) != 0);
     QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
     QTest::keyRelease(target, Qt::Key(key), Qt::ControlModifier);
     QTest::keyRelease(target, Qt::Key_Control);
     QCoreApplication::processEvents();
     QVERIFY(rig.window->heldKeys().empty());
-    QCOMPARE(GameHeldKeys(game, *rig.window), 0);
+    QCOMPARE(GameHeldKeys(*rig.window), 0);
     QCOMPARE(unloaded.size(), 0);
     QVERIFY(rig.window->isVisible());
 }

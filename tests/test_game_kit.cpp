@@ -25,7 +25,7 @@ constexpr int kFrameMicroseconds = 1000;
 class KitGame final : public GameForm {
 public:
     explicit KitGame(Form1& home)
-        : GameForm(home, {GameIndex::Bounzel, QSize(677, 460), QSize(640, 480), {2, 11}}),
+        : GameForm(home, {GameIndex::Bounzel, {2, 11}}),
           timerLoop(timer, 50, [this] { frames(timerRunning); })
     {
         setWindowTitle(QStringLiteral("Kit game"));

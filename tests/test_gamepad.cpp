@@ -72,29 +72,7 @@ void Apply(VirtualPad& pad, const Control& control, bool pushed)
 // press does at once where a press acts (the ship's step, the car's gear, a menu).
 QList<int> KeyState(test::GameRig& rig)
 {
-    switch (rig.game) {
-    case GameIndex::Munchola: {
-        const auto& st = rig.form<Form2>().state();
-        return {st.KeysH, st.KeysV};
-    }
-    case GameIndex::Carrovan: {
-        const auto& st = rig.form<Form3>().state();
-        return {st.HeldKeys, st.GearValue, st.CarX, rig.form<Form3>().MenuShown()};
-    }
-    case GameIndex::Bounzel: {
-        const auto& st = rig.form<Form4>().state();
-        return {st.KeysX, st.KeysY};
-    }
-    case GameIndex::Tallimo: {
-        const auto& st = rig.form<Form5>().state();
-        return {st.ShipX, st.Running, rig.form<Form5>().menuShown()};
-    }
-    case GameIndex::Squell: {
-        const auto& st = rig.form<Form6>().state();
-        return {st.KeysH, st.KeysV};
-    }
-    }
-    return {};
+    return rig.window->KeysAsRead();
 }
 
 // A game whose keys act at once: the car and the ship are under way (their frames

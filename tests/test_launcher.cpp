@@ -31,7 +31,7 @@ const QString kWelcome =
 class CountingGame : public GameForm {
 public:
     explicit CountingGame(Form1& launcher, GameIndex game = GameIndex::Tallimo)
-        : GameForm(launcher, {game, QSize(640, 480), QSize(640, 480), {}})
+        : GameForm(launcher, {game, {}})
     {
     }
     int loads = 0;

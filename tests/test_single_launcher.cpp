@@ -24,7 +24,7 @@ namespace {
 // A game window that counts its loads.
 class CountingGame : public GameForm {
 public:
-    CountingGame(Form1& launcher, GameIndex game) : GameForm(launcher, {game, QSize(320, 200), QSize(320, 200), {}}) {}
+    CountingGame(Form1& launcher, GameIndex game) : GameForm(launcher, {game, {}}) {}
     int loads = 0;
 
 protected:

@@ -3,6 +3,6 @@
 
 namespace vx {
 class Form1;
-/// Puts every game that exists behind its Play item.
+/// Puts every game of the table behind its Play item.
 void RegisterGames(Form1& launcher);
 }  // namespace vx

@@ -34,13 +34,6 @@ namespace vx {
 
 namespace {
 
-const char* const kPlayItems[Form1::kGames] = {
-    "&Munchola - very fast food", "&Carrovan - car driving", "&Bounzel - ball game",
-    "&Tallimo - collect digits and letters", "&Squell - catch the squares"};
-const char* const kOptionItems[Form1::kGames] = {
-    "Full Screen - Munchola", "Full Screen - Carrovan", "Full Screen - Bounzel",
-    "Full Screen - Tallimo", "Full Screen - Squell"};
-
 // The window's pictures: its icon, then the boxes' pictures in the order they
 // are made.
 const QString kIconPicture = QStringLiteral(":/launcher/icon.png");
@@ -161,10 +154,11 @@ void Form1::buildMenus()
     };
     for (const GameIndex game : kAllGames) {
         const int i = MenuIndex(game);
-        QAction* play = pleje->addAction(QString::fromLatin1(kPlayItems[i]));
+        const GameEntry& entry = GameEntryOf(game);
+        QAction* play = pleje->addAction(QString::fromLatin1(entry.playItem));
         connect(play, &QAction::triggered, this, [this, game] { PlayClick(game); });
         cp.Set(i, play);
-        fsc.Set(i, addSwitch(QString::fromLatin1(kOptionItems[i]), [this, game] { OptionsClick(game); }));
+        fsc.Set(i, addSwitch(QString::fromLatin1(entry.fullScreenItem), [this, game] { OptionsClick(game); }));
     }
     // The player's own switches, after the games' items: the pause, and the sound
     // (checked plays the bank).

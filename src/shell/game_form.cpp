@@ -57,7 +57,7 @@ GameForm::GameForm(GameHost& launcher, GameTraits traits)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(traits_.designedSize);
+    setFixedSize(GameEntryOf(traits_.index).designedSize);
     qApp->installEventFilter(this);
     focusMark_ = new FocusMark(this);
     connect(qApp, &QApplication::focusChanged, this, &GameForm::placeFocusMark);
@@ -102,7 +102,7 @@ void GameForm::SetFullScreen(bool on)
         fullScreenView_ = std::make_unique<FullScreenView>(*this);
     } else {
         fullScreenView_.reset();
-        setFixedSize(traits_.designedSize);
+        setFixedSize(GameEntryOf(traits_.index).designedSize);
     }
     if (wasVisible)
         present();
@@ -135,7 +135,7 @@ void GameForm::SwitchDisplayMode()
 {
     if (!FullScreenChosen() || !launcher_.screenModule)
         return;
-    const QSize mode = traits_.displayMode;
+    const QSize mode = GameEntryOf(traits_.index).displayMode;
     DisplayChanged = launcher_.screenModule->SetDisplayMode(mode.width(), mode.height(), 16, 120) ==
                      QLatin1String("True");
 }

@@ -31,11 +31,8 @@ class TimerLoop;
 
 /// What a game tells the kit about itself.
 struct GameTraits {
+    /// The game's row in the game table (its sizes and names).
     GameIndex index = GameIndex::Munchola;
-    /// Size of the window's client area while windowed; the desktop's frame goes around it.
-    QSize designedSize{640, 480};
-    /// The display mode asked for when the game opens full screen (16 bits, at most 120 Hz).
-    QSize displayMode{640, 480};
     /// Bank clips stopped, in this order, on every close request.
     std::vector<int> clipsStoppedOnClose;
 };
@@ -79,6 +76,11 @@ public:
     /// Whether a game is under way: its keys are then the game's alone, and no
     /// control of the window takes the keyboard. By default while a loop runs.
     virtual bool GameUnderWay() const { return LoopDepth() > 0; }
+    /// What the game's rules read of the keys, as numbers: first the flags of the keys
+    /// they hold down (0 while none is held), then what a press changes at once where a
+    /// press acts (a gear, the ship's place, a menu shown). The checks of the kit's key
+    /// handling compare it before and after keys, for every game alike.
+    virtual QList<int> KeysAsRead() const { return {0}; }
     /// The controls Tab and Shift+Tab visit while no game is under way, in reading
     /// order: those shown, enabled and not covered.
     QList<QWidget*> KeyboardControls() const;

@@ -1,42 +1,57 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The five games, numbered as their Play and Options items.
+// The games of the pack: their numbers, and the one table that says what each is.
+// The table itself lives with the games (games/game_table.cpp); the launcher, the
+// command line, the About window and the game windows all read it, so a new game
+// is its folder, its name here and its row there.
 
+#include <QSize>
 #include <array>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace vx {
 
-enum class GameIndex : int { Munchola = 0, Carrovan = 1, Bounzel = 2, Tallimo = 3, Squell = 4 };
+class GameForm;
+class GameHost;
 
-inline constexpr int kGameCount = 5;
+/// The games, numbered as their Play and Options items.
+enum class GameIndex : int { Munchola, Carrovan, Bounzel, Tallimo, Squell, Last = Squell };
 
-inline constexpr std::array<GameIndex, kGameCount> kAllGames = {
-    GameIndex::Munchola, GameIndex::Carrovan, GameIndex::Bounzel, GameIndex::Tallimo,
-    GameIndex::Squell};
+inline constexpr int kGameCount = static_cast<int>(GameIndex::Last) + 1;
+
+/// Every game, in menu order.
+inline constexpr std::array<GameIndex, kGameCount> kAllGames = [] {
+    std::array<GameIndex, kGameCount> all{};
+    for (int i = 0; i < kGameCount; ++i)
+        all[static_cast<std::size_t>(i)] = static_cast<GameIndex>(i);
+    return all;
+}();
+
+/// What the pack knows of one game.
+struct GameEntry {
+    GameIndex index;
+    /// The game's own name, as the player knows it and types after --play.
+    const char* name;
+    /// Its item in the launcher's Play menu, and its full-screen switch in Options.
+    const char* playItem;
+    const char* fullScreenItem;
+    /// The window's client area while windowed; the desktop's frame goes around it.
+    QSize designedSize;
+    /// The display mode asked for when the game opens full screen (16 bits, at most 120 Hz).
+    QSize displayMode;
+    /// Builds the game's window for the launcher that opens it.
+    std::unique_ptr<GameForm> (*make)(GameHost& launcher);
+};
+
+/// The table, one row per game in menu order.
+const std::array<GameEntry, kGameCount>& Games();
 
 /// The menu index of a game (the digit of its "FullScreen" settings key).
 constexpr int MenuIndex(GameIndex game)
 {
     return static_cast<int>(game);
-}
-
-/// The game's own name, as the player knows it.
-constexpr const char* GameName(GameIndex game)
-{
-    switch (game) {
-    case GameIndex::Munchola:
-        return "Munchola";
-    case GameIndex::Carrovan:
-        return "Carrovan";
-    case GameIndex::Bounzel:
-        return "Bounzel";
-    case GameIndex::Tallimo:
-        return "Tallimo";
-    case GameIndex::Squell:
-        return "Squell";
-    }
-    return "";
 }
 
 /// The game of a menu index; empty for an index with no game.
@@ -45,6 +60,17 @@ constexpr std::optional<GameIndex> GameAt(int menuIndex)
     if (menuIndex < 0 || menuIndex >= kGameCount)
         return std::nullopt;
     return static_cast<GameIndex>(menuIndex);
+}
+
+inline const GameEntry& GameEntryOf(GameIndex game)
+{
+    return Games()[static_cast<std::size_t>(MenuIndex(game))];
+}
+
+/// The game's own name, as the player knows it.
+inline const char* GameName(GameIndex game)
+{
+    return GameEntryOf(game).name;
 }
 
 }  // namespace vx

@@ -148,7 +148,7 @@ private slots:
         QFETCH(GameIndex, game);
         DesktopGame rig(game, false);
         QVERIFY(QTest::qWaitForWindowExposed(rig.window, kPatientWaitMs));
-        const QSize designed = rig.window->traits().designedSize;
+        const QSize designed = GameEntryOf(rig.window->traits().index).designedSize;
         QCOMPARE(rig.window->size(), designed);
         QCOMPARE(rig.window->windowHandle()->size(), designed);
         QVERIFY(!(rig.window->windowHandle()->flags() & Qt::WindowMaximizeButtonHint));

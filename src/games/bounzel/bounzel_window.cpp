@@ -34,7 +34,7 @@ constexpr int kIndicatorSide = 18;
 GameTraits bounzelTraits()
 {
     // Closing the window stops no clip.
-    return {GameIndex::Bounzel, QSize(677, 460), QSize(640, 480), {}};
+    return {GameIndex::Bounzel, {}};
 }
 
 // A hidden holder of one of the game's 16 x 16 pictures.

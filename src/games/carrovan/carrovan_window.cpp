@@ -35,7 +35,7 @@ const char* const kSkills[] = {"Kids", "Medium", "Hard"};
 
 GameTraits carrovanTraits()
 {
-    return {GameIndex::Carrovan, QSize(800, 600), QSize(800, 600), {3, 10, 11, 12, 13}};
+    return {GameIndex::Carrovan, {3, 10, 11, 12, 13}};
 }
 
 QImage asset(const QString& name)

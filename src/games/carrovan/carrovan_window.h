@@ -99,6 +99,10 @@ protected:
     bool QueryUnload() override;
     void GameKeyDown(int16_t key) override { KeyDown(key); }
     void GameKeyUp(int16_t key) override { KeyUp(key); }
+    QList<int> KeysAsRead() const override
+    {
+        return {st_.HeldKeys, st_.GearValue, st_.CarX, MenuShown()};
+    }
     void Deactivated() override;
 
 private:

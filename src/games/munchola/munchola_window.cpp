@@ -37,7 +37,7 @@ const char* const kHelpText =
 
 GameTraits muncholaTraits()
 {
-    return {GameIndex::Munchola, QSize(640, 480), QSize(640, 480), {2}};
+    return {GameIndex::Munchola, {2}};
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ const char* const kCovoFiles[] = {"player_up", "player_right", "player_down", "p
 
 GameTraits squellTraits()
 {
-    return {GameIndex::Squell, QSize(677, 460), QSize(640, 480), {2, 11}};
+    return {GameIndex::Squell, {2, 11}};
 }
 
 QString helpText()

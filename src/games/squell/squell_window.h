@@ -61,6 +61,7 @@ protected:
     void Load() override;
     void GameKeyDown(int16_t k) override { KeyDown(k); }
     void GameKeyUp(int16_t k) override { KeyUp(k); }
+    QList<int> KeysAsRead() const override { return {st_.KeysH | st_.KeysV << 2}; }
 
 private:
     void buildSideControls();

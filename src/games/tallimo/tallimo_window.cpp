@@ -33,7 +33,7 @@ const char* const kHelpText =
 
 GameTraits tallimoTraits()
 {
-    return {GameIndex::Tallimo, QSize(800, 600), QSize(800, 600), {3, 12, 11, 13}};
+    return {GameIndex::Tallimo, {3, 12, 11, 13}};
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ protected:
     void Load() override;
     bool QueryUnload() override;
     void GameKeyDown(int16_t k) override { KeyDown(k); }
+    // Each press moves the ship a step: nothing is held between presses.
+    QList<int> KeysAsRead() const override { return {0, st_.ShipX, st_.Running, menuShown()}; }
     void Deactivated() override;
 
 private:

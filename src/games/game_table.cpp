@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "games/game_list.h"
+
+#include "games/bounzel/bounzel_window.h"
+#include "games/carrovan/carrovan_window.h"
+#include "games/munchola/munchola_window.h"
+#include "games/squell/squell_window.h"
+#include "games/tallimo/tallimo_window.h"
+#include "shell/form1.h"
+
+namespace vx {
+
+namespace {
+
+template <typename Window>
+std::unique_ptr<GameForm> Make(GameHost& launcher)
+{
+    return std::make_unique<Window>(launcher);
+}
+
+// One row per game, in menu order: a new game is its folder, its name in
+// GameIndex and its row here.
+constexpr std::array<GameEntry, kGameCount> kGames = {{
+    {GameIndex::Munchola, "Munchola", "&Munchola - very fast food", "Full Screen - Munchola",
+     QSize(640, 480), QSize(640, 480), Make<Form2>},
+    {GameIndex::Carrovan, "Carrovan", "&Carrovan - car driving", "Full Screen - Carrovan",
+     QSize(800, 600), QSize(800, 600), Make<Form3>},
+    {GameIndex::Bounzel, "Bounzel", "&Bounzel - ball game", "Full Screen - Bounzel",
+     QSize(677, 460), QSize(640, 480), Make<Form4>},
+    {GameIndex::Tallimo, "Tallimo", "&Tallimo - collect digits and letters", "Full Screen - Tallimo",
+     QSize(800, 600), QSize(800, 600), Make<Form5>},
+    {GameIndex::Squell, "Squell", "&Squell - catch the squares", "Full Screen - Squell",
+     QSize(677, 460), QSize(640, 480), Make<Form6>},
+}};
+
+constexpr bool RowsInMenuOrder()
+{
+    for (int i = 0; i < kGameCount; ++i) {
+        if (MenuIndex(kGames[static_cast<std::size_t>(i)].index) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(RowsInMenuOrder(), "each game's row stands at its menu index");
+
+}  // namespace
+
+const std::array<GameEntry, kGameCount>& Games()
+{
+    return kGames;
+}
+
+void RegisterGames(Form1& launcher)
+{
+    for (const GameEntry& game : kGames)
+        launcher.RegisterGame(game.index, [make = game.make](Form1& home) { return make(home); });
+}
+
+}  // namespace vx
