@@ -307,38 +307,57 @@ void TestGameKeyboard::aKeyLetGoWithCtrlHeldIsLetGoInTheGame()
 void TestGameKeyboard::tabVisitsTheControlsWhileNoGameIsUnderWay_data()
 {
     QTest::addColumn<GameIndex>("game");
+    QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<QStringList>("stops");
-    QTest::newRow("Munchola") << GameIndex::Munchola
-                              << QStringList{"New Game", "Exit", "Continue", "list Normal", "Use penguin"};
-    QTest::newRow("Carrovan") << GameIndex::Carrovan
-                              << QStringList{"New Game", "Exit", "bar", "Save", "list Medium"};
-    QTest::newRow("Bounzel") << GameIndex::Bounzel << QStringList{"New Game", "Exit", "Help", "Continue"};
-    QTest::newRow("Tallimo") << GameIndex::Tallimo << QStringList{"New Game", "Exit", "list Medium skill"};
-    QTest::newRow("Squell") << GameIndex::Squell
-                            << QStringList{"New Game", "Exit", "Help", "Continue", "list Normal"};
+    const std::pair<GameIndex, QStringList> games[] = {
+        {GameIndex::Munchola, {"New Game", "Exit", "Continue", "list Normal", "Use penguin"}},
+        {GameIndex::Carrovan, {"New Game", "Exit", "bar", "Save", "list Medium"}},
+        {GameIndex::Bounzel, {"New Game", "Exit", "Help", "Continue"}},
+        {GameIndex::Tallimo, {"New Game", "Exit", "list Medium skill"}},
+        {GameIndex::Squell, {"New Game", "Exit", "Help", "Continue", "list Normal"}}};
+    for (const auto& [game, stops] : games) {
+        for (const bool fullScreen : {false, true}) {
+            QTest::addRow("%s %s", GameName(game), fullScreen ? "full screen" : "windowed")
+                << game << fullScreen << stops;
+        }
+    }
 }
 
 // Tab goes through every control the player can use, in reading order, each with
-// the keyboard in turn, then back to the game; Shift+Tab goes the other way.
+// the keyboard in turn, then back to the game; Shift+Tab goes the other way. The
+// keys go where the desktop sends them: to the window in front (in full screen the
+// scaling view) and its focus widget.
 void TestGameKeyboard::tabVisitsTheControlsWhileNoGameIsUnderWay()
 {
     QFETCH(GameIndex, game);
+    QFETCH(bool, fullScreen);
     QFETCH(QStringList, stops);
-    test::GameRig rig(game);
+    test::GameRig rig(game, fullScreen);
     rig.stopFrames();
-    rig.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(rig.window, kPatientWaitMs));
+    QWidget& front = rig.front();
+    Activate(front);
+    const auto receiver = [&front]() -> QWidget* {
+        return QApplication::focusWidget() && QApplication::focusWidget()->window() == &front
+                   ? QApplication::focusWidget()
+                   : &front;
+    };
     QStringList visited;
     for (int i = 0; i < 20; ++i) {
-        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Tab);
+        QTest::keyClick(receiver(), Qt::Key_Tab);
         if (KeyTarget(*rig.window) == rig.window)
             break;
         visited << Named(KeyTarget(*rig.window));
+        // The mark frames the control that has the keyboard.
+        const QWidget* mark = rig.window->focusMark();
+        QVERIFY(mark->isVisible());
+        QVERIFY(mark->geometry().contains(
+            QRect(KeyTarget(*rig.window)->mapTo(rig.window, QPoint(0, 0)), KeyTarget(*rig.window)->size())));
     }
     QCOMPARE(visited, stops);
+    QVERIFY(!rig.window->focusMark()->isVisible());
     QStringList back;
     for (int i = 0; i < 20; ++i) {
-        QTest::keyClick(KeyTarget(*rig.window), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(receiver(), Qt::Key_Backtab, Qt::ShiftModifier);
         if (KeyTarget(*rig.window) == rig.window)
             break;
         back.prepend(Named(KeyTarget(*rig.window)));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -115,6 +116,17 @@ bool FullScreenView::event(QEvent* event)
     if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
         scene() && !scene()->focusItem() && openPopups_ == 0)
         takeKeyboard();
+    // Tab and Shift+Tab are the content's: the view and the scene would use them to
+    // move their own focus among the scene's items, and the content would never hear
+    // them. They go straight to the widget that has the content's keyboard.
+    if (type == QEvent::KeyPress && proxy_ && openPopups_ == 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            QWidget* target = content_.focusWidget() ? content_.focusWidget() : &content_;
+            QCoreApplication::sendEvent(target, event);
+            return true;
+        }
+    }
     return QGraphicsView::event(event);
 }
 

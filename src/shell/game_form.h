@@ -47,6 +47,8 @@ public:
     /// then shows it and brings it to the front.
     void ShowWindow();
     bool isLoaded() const { return loaded_; }
+    /// The frame drawn around the control that has the keyboard.
+    const QWidget* focusMark() const { return focusMark_; }
 
     /// On: the window shows without a border, maximised over the whole screen at the
     /// display mode that SetDisplayMode applied (scaled to fill the screen), or at the

@@ -240,6 +240,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.window->heldKeys().empty(), 60000);
     }
 
+    void tabGivesTheWindowsControlsTheKeyboard_data() { everyGame(true); }
+    // Opened from the Play menu by keyboard, windowed or full screen: Tab gives the
+    // window's first control the keyboard with its mark around it, and Esc gives the
+    // keyboard back to the game.
+    void tabGivesTheWindowsControlsTheKeyboard()
+    {
+        if (OnWayland() || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+            QSKIP("under Wayland Alt+P cannot be typed through the X test extension");
+        QFETCH(GameIndex, game);
+        QFETCH(bool, fullScreen);
+        test::GameRig rig(game, fullScreen, {}, test::GameRig::Opening::Unopened);
+        FramesStoppedAtShow stopped(rig);
+        const QString failed = OpenFromTheLauncher(rig, Way::PlayMenuByKeyboard);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.front().isActiveWindow(), 60000);
+        QVERIFY(TypeOnX({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->focusWidget() && rig.window->focusWidget() != rig.window, 60000);
+        const QWidget* control = rig.window->focusWidget();
+        QCOMPARE(control, rig.window->KeyboardControls().value(0));
+        QVERIFY(rig.window->focusMark()->isVisible());
+        QVERIFY(TypeOnX({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.window->focusMark()->isVisible(), 60000);
+        QVERIFY(rig.window->heldKeys().empty());
+    }
+
     void keysGoByTheirPlaceOnLayoutsWithoutLatinLetters_data()
     {
         // The keysyms each layout has at the places of P, M, Q and W.
