@@ -691,18 +691,28 @@ private slots:
         if (inASound) {
             rig.st().ItemCol[rig.st().CarRow][S::Bag] = int16_t(start / 32 + 1);
             int pumps = 0;
+            // The car as the step left it at its sound, and as the keys left it there.
+            QList<int> carAtTheSound;
+            QList<int> carAfterTheKeys;
+            const auto car = [&] {
+                return QList<int>{rig.st().CarX, rig.st().HeldKeys, rig.st().SteerDir};
+            };
             SetPumpHook([&] {
                 if (++pumps > 1)
                     return;
+                carAtTheSound = car();
                 QTest::keyPress(rig.game, Qt::Key_K);
                 if (releasedInTheSound)
                     QTest::keyRelease(rig.game, Qt::Key_K);
+                carAfterTheKeys = car();
             });
             rig.game->DriveStep(0);
             SetPumpHook({});
             QVERIFY(pumps > 0);
             QVERIFY(rig.played().contains(11));
             QCOMPARE(rig.st().BagCount, int16_t(1));
+            // Inside the step the keys wait: neither the car nor its held keys moved.
+            QCOMPARE(carAfterTheKeys, carAtTheSound);
             // After the step the bits are those of the keys down.
             QCOMPARE(rig.st().HeldKeys, int16_t(releasedInTheSound ? 0 : 1));
             QCOMPARE(rig.st().CarX, int16_t(start - 2));

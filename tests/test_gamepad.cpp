@@ -13,6 +13,7 @@
 #include "games/munchola/munchola_window.h"
 #include "games/squell/squell_window.h"
 #include "games/tallimo/tallimo_window.h"
+#include "platform/pump.h"
 #include "support/game_rig.h"
 
 using namespace vx;
@@ -37,6 +38,15 @@ public:
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     bool plugged() const { return joystick_ != nullptr; }
+    /// SDL's word that the pad went, and nothing else: the releases SDL sends of its
+    /// own when a device goes are not there to let its held inputs go.
+    void toldRemoved()
+    {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERDEVICEREMOVED;
+        event.cdevice.which = SDL_JoystickInstanceID(joystick_);
+        SDL_PushEvent(&event);
+    }
     void button(int button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
     void axis(int axis, int value) { SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value)); }
     void unplug()
@@ -111,6 +121,56 @@ QPushButton* ButtonCalled(QWidget& window, const QString& caption)
 
 constexpr int kFar = 20000;  // a stick pushed well past its dead zone
 
+// The pad's repeat on a clock of the test's own: the ticks of its timer are held back
+// as they come, and tick() lets one through. The timer is found at its first tick: it
+// is the window's input's, and so the one timer that lies inside the window's own
+// storage (a game's frames are stopped, and their timers lie outside it).
+class RepeatClock : public QObject {
+public:
+    explicit RepeatClock(const GameForm& window) : window_(window) { qApp->installEventFilter(this); }
+    ~RepeatClock() override { qApp->removeEventFilter(this); }
+
+    // The repeat's timer, once it has ticked once, and how long it waited then: the
+    // pause before the first repeat.
+    QTimer* timer = nullptr;
+    int pause = 0;
+
+    /// One tick of the repeat, as the timer would give it while it runs.
+    bool tick()
+    {
+        if (!timer || !timer->isActive())
+            return false;
+        QTimerEvent event(timer->timerId());
+        passing_ = &event;
+        QCoreApplication::sendEvent(timer, &event);
+        passing_ = nullptr;
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The tick let through passes; one due meanwhile (the game may pump in its
+        // step) is held back as any other.
+        if (event->type() != QEvent::Timer || event == passing_)
+            return false;
+        auto* ticking = qobject_cast<QTimer*>(watched);
+        const auto* at = reinterpret_cast<const char*>(ticking);
+        const auto* window = reinterpret_cast<const char*>(&window_);
+        if (!ticking || at < window || at >= window + sizeof(GameForm))
+            return false;
+        if (!timer) {
+            timer = ticking;
+            pause = ticking->interval();
+        }
+        return true;
+    }
+
+private:
+    const GameForm& window_;
+    const QEvent* passing_ = nullptr;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Control)
@@ -136,6 +196,9 @@ private slots:
     void backClosesTheWindow();
     void onlyTheWindowWithTheKeyboardHearsThePad();
     void aDirectionHeldOnThePadRepeatsAsAHeldKeyDoes();
+    void theRepeatIsTheLastDirectionsAndOnlyWhileThePadAloneHoldsIt_data();
+    void theRepeatIsTheLastDirectionsAndOnlyWhileThePadAloneHoldsIt();
+    void aPadReadInsideTheGamesKeyHandlerTellsTheDownBeforeTheUp();
 };
 
 void TestGamepad::initTestCase()
@@ -275,18 +338,21 @@ void TestGamepad::aPadUnpluggedWithADirectionHeldLeavesNothingHeld_data()
 {
     QTest::addColumn<GameIndex>("game");
     QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("removalAlone");
     for (const GameIndex game : kAllGames) {
         for (const bool fullScreen : {false, true}) {
             QTest::addRow("%s %s", GameName(game), fullScreen ? "full screen" : "windowed")
-                << game << fullScreen;
+                << game << fullScreen << false;
         }
     }
+    QTest::newRow("Munchola windowed, the removal told alone") << GameIndex::Munchola << false << true;
 }
 
 void TestGamepad::aPadUnpluggedWithADirectionHeldLeavesNothingHeld()
 {
     QFETCH(GameIndex, game);
     QFETCH(bool, fullScreen);
+    QFETCH(bool, removalAlone);
     test::GameRig rig(game, fullScreen);
     Prepare(rig);
     const QList<int> before = KeyState(rig);
@@ -298,8 +364,12 @@ void TestGamepad::aPadUnpluggedWithADirectionHeldLeavesNothingHeld()
     pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -kFar);
     Poll(rig);
     QCOMPARE(rig.window->heldKeys().size(), size_t(1));
-    pad.unplug();
+    if (removalAlone)
+        pad.toldRemoved();
+    else
+        pad.unplug();
     Poll(rig);
+    QCOMPARE(rig.home->gamepads.PadCount(), 0);
     QVERIFY(rig.window->heldKeys().empty());
     QVERIFY(!rig.home->gamepads.Held(PadInput::Left));
     // The ship and the car stepped on the press; nothing stays held.
@@ -462,6 +532,138 @@ void TestGamepad::aDirectionHeldOnThePadRepeatsAsAHeldKeyDoes()
     const int stopped = st.ShipX;
     QTest::qWait(3 * 500);
     QCOMPARE(int(st.ShipX), stopped);
+}
+
+void TestGamepad::theRepeatIsTheLastDirectionsAndOnlyWhileThePadAloneHoldsIt_data()
+{
+    // What is done, one after another, and the ship's column after each, counted in
+    // steps from where it started. "pause" is the repeat's tick that ends a whole
+    // pause, "repeat" any tick of the repeat.
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::newRow("d-pad rolled from a repeating Left to Right: one step, then Right's own pause")
+        << QStringList{"pad Left", "pause", "repeat", "pad Right", "pad Left up", "pause", "repeat",
+                       "pad Right up"}
+        << QList<int>{-1, -2, -3, -2, -2, -1, 0, 0};
+    QTest::newRow("stick swung from a repeating Left to Right: one step, then Right's own pause")
+        << QStringList{"stick Left", "pause", "repeat", "stick Right", "pause", "repeat", "stick rest"}
+        << QList<int>{-1, -2, -3, -2, -1, 0, 0};
+    QTest::newRow("held by the key and the pad: no repeat of the pad's until the key lets go")
+        << QStringList{"key Left", "pad Left", "pause", "repeat", "repeat", "key Left up", "repeat",
+                       "pad Left up"}
+        << QList<int>{-1, -1, -1, -1, -1, -1, -2, -2};
+}
+
+// The ship steps once a press, so each step it takes is a press the game heard.
+void TestGamepad::theRepeatIsTheLastDirectionsAndOnlyWhileThePadAloneHoldsIt()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QList<int>, columns);
+    test::GameRig rig(GameIndex::Tallimo);
+    Prepare(rig);
+    const auto& st = rig.form<Form5>().state();
+    const int start = st.ShipX;
+    VirtualPad pad;
+    QVERIFY(pad.plugged());
+    Poll(rig);
+    RepeatClock clock(*rig.window);
+    for (int i = 0; i < actions.size(); ++i) {
+        const QString& action = actions[i];
+        const auto padButton = [&](int button, bool down) {
+            pad.button(button, down);
+            Poll(rig);
+        };
+        const auto stick = [&](int value) {
+            pad.axis(SDL_CONTROLLER_AXIS_LEFTX, value);
+            Poll(rig);
+        };
+        if (action == "pad Left") {
+            padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+        } else if (action == "pad Left up") {
+            padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        } else if (action == "pad Right") {
+            padButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        } else if (action == "pad Right up") {
+            padButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        } else if (action == "stick Left") {
+            stick(-kFar);
+        } else if (action == "stick Right") {
+            stick(kFar);
+        } else if (action == "stick rest") {
+            stick(0);
+        } else if (action == "key Left") {
+            QTest::keyPress(rig.window, Qt::Key_Left);
+        } else if (action == "key Left up") {
+            QTest::keyRelease(rig.window, Qt::Key_Left);
+        } else if (action == "pause" || action == "repeat") {
+            // The first tick of all is waited for: it shows which timer repeats.
+            QTRY_VERIFY(clock.timer);
+            const QString timing = QStringLiteral("action %1: the tick comes after %2 ms, the pause is %3 ms")
+                                       .arg(i)
+                                       .arg(clock.timer->interval())
+                                       .arg(clock.pause);
+            QVERIFY2(action != "pause" || clock.timer->interval() == clock.pause, qPrintable(timing));
+            QVERIFY2(clock.tick(), qPrintable(QStringLiteral("action %1: the repeat has stopped").arg(i)));
+        } else {
+            QFAIL(qPrintable("unknown action " + action));
+        }
+        const int column = (st.ShipX - start) / TallimoState::kCell;
+        QVERIFY2(st.ShipX == start + columns[i] * TallimoState::kCell,
+                 qPrintable(QStringLiteral("after %1 (action %2): column %3, not %4")
+                                .arg(action)
+                                .arg(i)
+                                .arg(column)
+                                .arg(columns[i])));
+    }
+    QVERIFY(rig.window->heldKeys().empty());
+}
+
+// A tap of the pad between two readings: the press starts a car step whose hit's
+// sound pumps events, and the pads are read in that pump as the polling timer would
+// read them. The release waits until the press's handler is over, and then nothing
+// stays held.
+void TestGamepad::aPadReadInsideTheGamesKeyHandlerTellsTheDownBeforeTheUp()
+{
+    test::GameRig rig(GameIndex::Carrovan);
+    rig.stopFrames();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.front(), kPatientWaitMs));
+    auto& st = rig.form<Form3>().state();
+    QTest::keyClick(rig.window, Qt::Key_Escape);  // the menu goes; the car stands
+    rig.stopFrames();
+    // In the middle lane of its row, on a clear road but for a bag where it stands.
+    st.CarX = int16_t(32 * st.RowRoadCol[st.CarRow] + 64);
+    for (auto& row : st.ItemCol)
+        row.fill(0);
+    const int16_t start = st.CarX;
+    st.ItemCol[st.CarRow][CarrovanState::Bag] = int16_t(start / 32 + 1);
+    VirtualPad pad;
+    QVERIFY(pad.plugged());
+    Poll(rig);
+    // SDL queues the press and the release for the next reading.
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    SDL_PumpEvents();
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    SDL_PumpEvents();
+
+    int pumps = 0;
+    std::vector<int16_t> heldInTheStep;
+    SetPumpHook([&] {
+        if (++pumps > 1)
+            return;
+        Poll(rig);
+        heldInTheStep = rig.window->heldKeys();
+    });
+    Poll(rig);
+    SetPumpHook({});
+    QVERIFY(pumps > 0);
+    QVERIFY(rig.played().contains(11));
+    QCOMPARE(st.BagCount, int16_t(1));
+    QCOMPARE(heldInTheStep, std::vector<int16_t>{KeyCode::K});
+    QVERIFY(rig.window->heldKeys().empty());
+    QVERIFY(!rig.home->gamepads.Held(PadInput::Left));
+    QCOMPARE(st.HeldKeys, int16_t(0));
+    QCOMPARE(st.CarX, int16_t(start - 2));
 }
 
 QTEST_MAIN(TestGamepad)
