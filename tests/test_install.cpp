@@ -82,6 +82,7 @@ QStringList expectedFiles(const QString& prefix)
                       "share/doc/vexlor-pack/changelog.gz"};
     for (const int size : kIconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+    files << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg";
     QString under = prefix.mid(1);
     if (!under.isEmpty())
         under += QLatin1Char('/');
@@ -215,6 +216,14 @@ void TestInstall::iconsAreDrawnForEverySize()
         QVERIFY(icon.hasAlphaChannel());
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     }
+    // The scalable icon too is installed as drawn: a whole SVG document.
+    QFile scalable(destdir.path() + "/usr/share/icons/hicolor/scalable/apps/" + kAppId + ".svg");
+    QFile drawnScalable(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/icons/vexlor.svg"));
+    QVERIFY(scalable.open(QIODevice::ReadOnly) && drawnScalable.open(QIODevice::ReadOnly));
+    const QByteArray svg = scalable.readAll();
+    QCOMPARE(svg, drawnScalable.readAll());
+    QVERIFY(svg.contains("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    QVERIFY(svg.trimmed().endsWith("</svg>"));
     const QImage windowIcon(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/launcher/icon.png"));
     const QImage themeIcon(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/icons/vexlor-32.png"));
     QCOMPARE(themeIcon.convertToFormat(QImage::Format_ARGB32), windowIcon.convertToFormat(QImage::Format_ARGB32));
