@@ -4,6 +4,8 @@
 // and its changes, all under the prefix, and a menu entry that starts the
 // installed program and each game. The validators a distribution runs pass them.
 
+#include <cmath>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -267,7 +269,8 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QCOMPARE(xml.count(QLatin1String("<release ")), releases);
     // Every screenshot the listing names is one committed under data/screenshots.
     // Each is a whole desktop as a player sees it, of the size the listing states:
-    // at least 620 pixels wide, within about 1000 x 700, near 16:9.
+    // at least 620 pixels wide, no taller than 700, 16:9 within 2 %. 1120 x 630 is
+    // the least such desktop that holds a framed 800 x 600 window whole.
     const QRegularExpression image(QStringLiteral(
         "<image type=\"source\" width=\"([0-9]+)\" height=\"([0-9]+)\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
     QStringList listed;
@@ -277,9 +280,9 @@ void TestInstall::metadataAndManualPageNameTheProgram()
         const QSize stated(shot.captured(1).toInt(), shot.captured(2).toInt());
         const QImage picture(QStringLiteral(VEXLOR_SOURCE_DIR "/data/screenshots/") + shot.captured(3));
         QCOMPARE(picture.size(), stated);
-        QVERIFY2(stated.width() >= 620 && stated.width() <= 1024 && stated.height() <= 700, qPrintable(shot.captured(3)));
+        QVERIFY2(stated.width() >= 620 && stated.width() <= 1120 && stated.height() <= 700, qPrintable(shot.captured(3)));
         const double aspect = double(stated.width()) / stated.height();
-        QVERIFY2(aspect >= 1.55 && aspect <= 1.8, qPrintable(shot.captured(3)));
+        QVERIFY2(std::abs(aspect / (16.0 / 9.0) - 1) <= 0.02, qPrintable(shot.captured(3)));
     }
     QVERIFY(xml.contains(QLatin1String("<screenshot type=\"default\">")));
     listed.sort();
