@@ -4,6 +4,8 @@
 // and its changes, all under the prefix, and a menu entry that starts the
 // installed program and each game. The validators a distribution runs pass them.
 
+#include <cmath>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -82,6 +84,7 @@ QStringList expectedFiles(const QString& prefix)
                       "share/doc/vexlor-pack/changelog.gz"};
     for (const int size : kIconSizes)
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+    files << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg";
     QString under = prefix.mid(1);
     if (!under.isEmpty())
         under += QLatin1Char('/');
@@ -215,6 +218,14 @@ void TestInstall::iconsAreDrawnForEverySize()
         QVERIFY(icon.hasAlphaChannel());
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     }
+    // The scalable icon too is installed as drawn: a whole SVG document.
+    QFile scalable(destdir.path() + "/usr/share/icons/hicolor/scalable/apps/" + kAppId + ".svg");
+    QFile drawnScalable(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/icons/vexlor.svg"));
+    QVERIFY(scalable.open(QIODevice::ReadOnly) && drawnScalable.open(QIODevice::ReadOnly));
+    const QByteArray svg = scalable.readAll();
+    QCOMPARE(svg, drawnScalable.readAll());
+    QVERIFY(svg.contains("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    QVERIFY(svg.trimmed().endsWith("</svg>"));
     const QImage windowIcon(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/launcher/icon.png"));
     const QImage themeIcon(QStringLiteral(VEXLOR_SOURCE_DIR "/assets/icons/vexlor-32.png"));
     QCOMPARE(themeIcon.convertToFormat(QImage::Format_ARGB32), windowIcon.convertToFormat(QImage::Format_ARGB32));
@@ -258,7 +269,8 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QCOMPARE(xml.count(QLatin1String("<release ")), releases);
     // Every screenshot the listing names is one committed under data/screenshots.
     // Each is a whole desktop as a player sees it, of the size the listing states:
-    // at least 620 pixels wide, within about 1000 x 700, near 16:9.
+    // at least 620 pixels wide, no taller than 700, 16:9 within 2 %. 1120 x 630 is
+    // the least such desktop that holds a framed 800 x 600 window whole.
     const QRegularExpression image(QStringLiteral(
         "<image type=\"source\" width=\"([0-9]+)\" height=\"([0-9]+)\">https://vexlorpack.org/screenshots/([a-z]+\\.png)</image>"));
     QStringList listed;
@@ -268,9 +280,9 @@ void TestInstall::metadataAndManualPageNameTheProgram()
         const QSize stated(shot.captured(1).toInt(), shot.captured(2).toInt());
         const QImage picture(QStringLiteral(VEXLOR_SOURCE_DIR "/data/screenshots/") + shot.captured(3));
         QCOMPARE(picture.size(), stated);
-        QVERIFY2(stated.width() >= 620 && stated.width() <= 1024 && stated.height() <= 700, qPrintable(shot.captured(3)));
+        QVERIFY2(stated.width() >= 620 && stated.width() <= 1120 && stated.height() <= 700, qPrintable(shot.captured(3)));
         const double aspect = double(stated.width()) / stated.height();
-        QVERIFY2(aspect >= 1.55 && aspect <= 1.8, qPrintable(shot.captured(3)));
+        QVERIFY2(std::abs(aspect / (16.0 / 9.0) - 1) <= 0.02, qPrintable(shot.captured(3)));
     }
     QVERIFY(xml.contains(QLatin1String("<screenshot type=\"default\">")));
     listed.sort();

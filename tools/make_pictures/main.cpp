@@ -11,7 +11,9 @@
 #include "pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -60,6 +62,20 @@ int main(int argc, char **argv)
             check.fail(p.path, QStringLiteral("the colour-key check missed a planted fringe pixel"));
     }
 
+    // The scalable icon must at least be well-formed XML with an svg root.
+    const QByteArray svg = appIconSvg();
+    {
+        QXmlStreamReader xml(svg);
+        bool root = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && !root)
+                root = xml.name() == QLatin1String("svg");
+        }
+        if (xml.hasError() || !root)
+            check.fail(QStringLiteral("icons/vexlor.svg"),
+                       QStringLiteral("not a well-formed SVG document: %1").arg(xml.errorString()));
+    }
+
     if (!check.ok()) {
         for (const QString &problem : check.problems())
             std::fprintf(stderr, "make_pictures: FAILED %s\n", qPrintable(problem));
@@ -91,6 +107,12 @@ int main(int argc, char **argv)
         }
         ++written;
     }
+    QFile icon(QDir(root).filePath(QStringLiteral("icons/vexlor.svg")));
+    if (!icon.open(QIODevice::WriteOnly) || icon.write(svg) != svg.size()) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(icon.fileName()));
+        return 1;
+    }
+    ++written;
     std::printf("make_pictures: wrote %d pictures under %s\n", written, qPrintable(root));
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "paint_kit.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -26,6 +27,8 @@ std::vector<Picture> squellSprites(Checker &check);
 // The pack's icon at each size of the desktop's icon theme, under icons/.
 inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 std::vector<Picture> appIcons(Checker &check);
+// The pack's icon as a scalable drawing, SVG text: the 256 one's shapes.
+QByteArray appIconSvg();
 // The launcher's 32 x 32 window icon, which is also the theme's 32 x 32 size.
 QImage launcherIcon();
 
