@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
 #include <QtTest>
+#include <set>
 
 #include "games/munchola/munchola_window.h"
 #include "platform/full_screen_view.h"
@@ -30,11 +32,74 @@ bool OnWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Keys typed through the X server's test extension reach whichever window the
-// window manager gave the keyboard, as a player's would.
+// sway runs the check with a virtual keyboard to type with and its own messages to
+// move the focus; weston's headless backend has neither.
+bool OnSway()
+{
+    return OnWayland() && qEnvironmentVariableIsSet("SWAYSOCK");
+}
+
+bool CanType()
+{
+    return !OnWayland() || OnSway();
+}
+
 bool TypeOnX(const QStringList& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// Types strokes named as xdotool names keys: "x" a press and a release, "down:x"
+// or "up:x" one of them, "alt+p" a key with a modifier held. On X each stroke goes
+// through the X server's test extension and reaches whichever window the window
+// manager gave the keyboard, as a player's would. On sway they go in one run of
+// wtype, whose virtual keyboard joins the seat for the run; the compositor sends its
+// keys to the focused window. The seat keeps a keyboard of its own between runs
+// (desktop_check.sh starts one that never types), so the window keeps the keyboard
+// when a run ends.
+bool Type(const QStringList& strokes)
+{
+    const auto split = [](const QString& stroke, const char* prefix) {
+        return stroke.startsWith(QLatin1String(prefix)) ? stroke.mid(int(qstrlen(prefix))) : QString();
+    };
+    if (!OnSway()) {
+        for (const QString& stroke : strokes) {
+            const QString down = split(stroke, "down:");
+            const QString up = split(stroke, "up:");
+            const bool typed = !down.isEmpty() ? TypeOnX({QStringLiteral("keydown"), down})
+                               : !up.isEmpty() ? TypeOnX({QStringLiteral("keyup"), up})
+                                               : TypeOnX({QStringLiteral("key"), stroke});
+            if (!typed)
+                return false;
+        }
+        return true;
+    }
+    QStringList arguments;
+    for (const QString& stroke : strokes) {
+        const qsizetype plus = stroke.indexOf(QLatin1Char('+'));
+        if (const QString down = split(stroke, "down:"); !down.isEmpty())
+            arguments << QStringLiteral("-P") << down;
+        else if (const QString up = split(stroke, "up:"); !up.isEmpty())
+            arguments << QStringLiteral("-p") << up;
+        else if (plus > 0)
+            arguments << QStringLiteral("-M") << stroke.left(plus) << QStringLiteral("-k") << stroke.mid(plus + 1)
+                      << QStringLiteral("-m") << stroke.left(plus);
+        else
+            arguments << QStringLiteral("-k") << stroke;
+    }
+    return QProcess::execute(QStringLiteral("wtype"), arguments) == 0;
+}
+
+// On sway the compositor alone moves the keyboard: the window titled so gets it.
+bool FocusOnSway(const QWidget& window)
+{
+    QString title = QRegularExpression::escape(window.windowTitle());
+    title.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    const QString command =
+        QStringLiteral("[pid=%1 title=\"^%2$\"] focus").arg(QCoreApplication::applicationPid()).arg(title);
+    // The compositor knows a window shown a moment ago only once it has mapped it.
+    return QTest::qWaitFor([&] { return QProcess::execute(QStringLiteral("swaymsg"), {command}) == 0; },
+                           kPatientWaitMs);
 }
 
 bool ClickOnX(QPoint global)
@@ -74,6 +139,28 @@ private:
     test::GameRig& rig_;
 };
 
+// Every key a game window held at any moment: on sway a key's release and the
+// keyboard's leaving come together, so what the game heard is read as it happens.
+class HeldKeysSeen : public QObject {
+public:
+    explicit HeldKeysSeen(const test::GameRig& rig) : rig_(rig) { qApp->installEventFilter(this); }
+    ~HeldKeysSeen() override { qApp->removeEventFilter(this); }
+    std::set<int16_t> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        if (rig_.window) {
+            const auto held = rig_.window->heldKeys();
+            keys.insert(held.begin(), held.end());
+        }
+        return false;
+    }
+
+private:
+    const test::GameRig& rig_;
+};
+
 QMenu* PlayMenu(const Form1& launcher)
 {
     return launcher.menuBar()->actions().at(0)->menu();
@@ -101,9 +188,9 @@ QString OpenFromTheLauncher(test::GameRig& rig, Way way, const QString& keyOfP =
         const QString letter =
             keyOfLetter.isEmpty() ? QString(item->text().at(item->text().indexOf(QLatin1Char('&')) + 1).toLower())
                                   : keyOfLetter;
-        if (!TypeOnX({QStringLiteral("key"), QStringLiteral("alt+") + keyOfP}) || !menuShows())
+        if (!Type({QStringLiteral("alt+") + keyOfP}) || !menuShows())
             return QStringLiteral("Alt+P did not open the Play menu");
-        if (!TypeOnX({QStringLiteral("key"), letter}))
+        if (!Type({letter}))
             return QStringLiteral("the game's letter could not be typed");
         break;
     }
@@ -186,13 +273,13 @@ private slots:
         DesktopGame rig(game, fullScreen);
         QWidget& front = rig.front();
         QVERIFY(QTest::qWaitForWindowExposed(&front, kPatientWaitMs));
-        if (OnWayland())
+        if (!CanType())
             QSKIP("the headless compositor has no keyboard to give a window, and a client can type none");
         QTRY_VERIFY(front.isActiveWindow());
         // A key no game acts on: only that it arrives is checked.
-        QVERIFY(TypeOnX({QStringLiteral("keydown"), QStringLiteral("x")}));
-        QTRY_COMPARE(rig.window->heldKeys().size(), size_t(1));
-        QVERIFY(TypeOnX({QStringLiteral("keyup"), QStringLiteral("x")}));
+        HeldKeysSeen seen(rig);
+        QVERIFY(Type({QStringLiteral("down:x"), QStringLiteral("up:x")}));
+        QTRY_COMPARE(seen.keys.size(), size_t(1));
         QTRY_VERIFY(rig.window->heldKeys().empty());
     }
 
@@ -217,14 +304,18 @@ private slots:
     // it, and the game's first key acts at once, with no click to wake it.
     void aGameOpenedFromTheLauncherHearsTheFirstKey()
     {
-        if (OnWayland())
+        if (!CanType())
             QSKIP("the headless compositor has no keyboard to give a window, and a client can type none");
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
         QFETCH(Way, way);
+        if (way == Way::PlayMenuByMouse && OnSway())
+            QSKIP("the headless compositor has no pointer to click with");
+        if (way == Way::PlayMenuByKeyboard && OnSway())
+            QSKIP("Alt+P typed by a virtual keyboard does not open the menu bar's menu on the headless sway");
         // XWayland takes the modifiers from the compositor, not from keys typed
         // through its test extension, and a pointer moved through it ends the server.
-        if (way != Way::PlayOption && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        if (way != Way::PlayOption && !OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
             QSKIP("under XWayland neither Alt+P nor a click can be typed through the test extension");
         test::GameRig rig(game, fullScreen, {}, test::GameRig::Opening::Unopened);
         FramesStoppedAtShow stopped(rig);
@@ -234,9 +325,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&front, 60000));
         QTRY_VERIFY_WITH_TIMEOUT(front.isActiveWindow(), 60000);
         // A key no game acts on: only that it arrives is checked.
-        QVERIFY(TypeOnX({QStringLiteral("keydown"), QStringLiteral("x")}));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.window->heldKeys().size(), size_t(1), 60000);
-        QVERIFY(TypeOnX({QStringLiteral("keyup"), QStringLiteral("x")}));
+        HeldKeysSeen seen(rig);
+        QVERIFY(Type({QStringLiteral("down:x"), QStringLiteral("up:x")}));
+        QTRY_COMPARE_WITH_TIMEOUT(seen.keys.size(), size_t(1), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(rig.window->heldKeys().empty(), 60000);
     }
 
@@ -246,21 +337,24 @@ private slots:
     // keyboard back to the game.
     void tabGivesTheWindowsControlsTheKeyboard()
     {
-        if (OnWayland() || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-            QSKIP("under Wayland Alt+P cannot be typed through the X test extension");
+        if (!CanType() || (!OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY")))
+            QSKIP("Alt+P can be typed neither on the headless weston nor through XWayland's test extension");
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
         test::GameRig rig(game, fullScreen, {}, test::GameRig::Opening::Unopened);
         FramesStoppedAtShow stopped(rig);
-        const QString failed = OpenFromTheLauncher(rig, Way::PlayMenuByKeyboard);
+        // On sway the menu bar's Alt+P cannot be typed: the game opens as --play opens it.
+        const QString failed = OpenFromTheLauncher(rig, OnSway() ? Way::PlayOption : Way::PlayMenuByKeyboard);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QTRY_VERIFY_WITH_TIMEOUT(rig.front().isActiveWindow(), 60000);
-        QVERIFY(TypeOnX({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QVERIFY(Type({QStringLiteral("Tab")}));
         QTRY_VERIFY_WITH_TIMEOUT(rig.window->focusWidget() && rig.window->focusWidget() != rig.window, 60000);
         const QWidget* control = rig.window->focusWidget();
         QCOMPARE(control, rig.window->KeyboardControls().value(0));
         QVERIFY(rig.window->focusMark()->isVisible());
-        QVERIFY(TypeOnX({QStringLiteral("key"), QStringLiteral("Escape")}));
+        if (OnSway())
+            QTRY_VERIFY_WITH_TIMEOUT(rig.front().isActiveWindow(), 60000);
+        QVERIFY(Type({QStringLiteral("Escape")}));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->focusMark()->isVisible(), 60000);
         QVERIFY(rig.window->heldKeys().empty());
     }
@@ -292,21 +386,21 @@ private slots:
         const QString failed = OpenFromTheLauncher(rig, Way::PlayMenuByKeyboard, keys[0], keys[1]);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QTRY_VERIFY_WITH_TIMEOUT(rig.window->isActiveWindow(), 60000);
-        QVERIFY(TypeOnX({QStringLiteral("keydown"), keys[2]}));
+        QVERIFY(Type({QStringLiteral("down:") + keys[2]}));
         QTRY_COMPARE_WITH_TIMEOUT(rig.window->heldKeys(), std::vector<int16_t>{KeyCode::Q}, 60000);
-        QVERIFY(TypeOnX({QStringLiteral("keyup"), keys[2]}));
+        QVERIFY(Type({QStringLiteral("up:") + keys[2]}));
         QTRY_VERIFY_WITH_TIMEOUT(rig.window->heldKeys().empty(), 60000);
-        QVERIFY(TypeOnX({QStringLiteral("key"), QStringLiteral("ctrl+") + keys[3]}));
+        QVERIFY(Type({QStringLiteral("ctrl+") + keys[3]}));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isVisible(), 60000);
     }
 
     void aKeyHeldAcrossAFocusChangeLeavesNothingHeld_data() { everyGame(true); }
     void aKeyHeldAcrossAFocusChangeLeavesNothingHeld()
     {
-        if (OnWayland())
-            QSKIP("a Wayland client can neither type keys nor take the keyboard from another window");
-        // Under XWayland too the compositor, not a client's request, moves the keyboard.
-        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        if (!CanType())
+            QSKIP("a client of the headless weston can neither type keys nor take the keyboard from another window");
+        // Under XWayland the compositor, not a client's request, moves the keyboard.
+        if (!OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
             QSKIP("under XWayland a client cannot take the keyboard from another window");
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
@@ -314,16 +408,26 @@ private slots:
         QWidget& front = rig.front();
         QVERIFY(QTest::qWaitForWindowExposed(&front, kPatientWaitMs));
         QTRY_VERIFY(front.isActiveWindow());
-        QVERIFY(TypeOnX({QStringLiteral("keydown"), QStringLiteral("x")}));
-        QTRY_COMPARE(rig.window->heldKeys().size(), size_t(1));
+        HeldKeysSeen seen(rig);
+        QVERIFY(Type({QStringLiteral("down:x")}));
+        QTRY_COMPARE(seen.keys.size(), size_t(1));
 
         rig.home->show();
-        rig.home->raise();
-        rig.home->activateWindow();
+        if (OnSway()) {
+            QVERIFY(QTest::qWaitForWindowExposed(rig.home.get(), kPatientWaitMs));
+            QVERIFY(FocusOnSway(*rig.home));
+        } else {
+            rig.home->raise();
+            rig.home->activateWindow();
+        }
         QTRY_VERIFY(rig.home->isActiveWindow());
-        QVERIFY(TypeOnX({QStringLiteral("keyup"), QStringLiteral("x")}));
-        front.raise();
-        front.activateWindow();
+        QVERIFY(Type({QStringLiteral("up:x")}));
+        if (OnSway()) {
+            QVERIFY(FocusOnSway(front));
+        } else {
+            front.raise();
+            front.activateWindow();
+        }
         QTRY_VERIFY(front.isActiveWindow());
         QVERIFY(rig.window->heldKeys().empty());
     }

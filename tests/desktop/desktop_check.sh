@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Runs the desktop check (the program named first) on real desktops, each started
 # here and stopped after it: an X server with a window manager (Xvfb and openbox),
-# then a Wayland compositor (weston's headless backend), natively and through its
-# XWayland. A desktop whose programs are not installed is skipped and said so.
+# an X server with none (the first-key checks), a Wayland compositor (weston's
+# headless backend) natively and through its XWayland, and sway's headless backend
+# with keys typed. A desktop whose programs are not installed is skipped and said so.
 set -uo pipefail
 check="$1"
 work=$(mktemp -d)
@@ -31,11 +32,15 @@ wait_for() {
   return 1
 }
 
+# run NAME VAR=VALUE... [-- CHECK FUNCTIONS...]: the whole check, or the functions named.
 run() {
   local name="$1"; shift
+  local vars=() functions=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do vars+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && functions=("$@")
   echo "== desktop check: $name"
   ran=$((ran + 1))
-  if ! env "$@" QT_SCALE_FACTOR=1 "$check" -maxwarnings 0; then
+  if ! env "${vars[@]}" QT_SCALE_FACTOR=1 "$check" -maxwarnings 0 "${functions[@]}"; then
     echo "== desktop check: $name FAILED"
     failed=1
   fi
@@ -55,6 +60,21 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdo
   fi
 else
   echo "== desktop check: X11 skipped (needs Xvfb, openbox and xdotool)"
+fi
+
+# An X server with no window manager: nobody but the program gives its windows the
+# keyboard, so the first key must still reach a game however it was opened.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  n=$(free_display)
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb-bare.log" 2>&1 &
+  pids+=($!)
+  if wait_for "/tmp/.X11-unix/X$n"; then
+    run "X11, no window manager" QT_QPA_PLATFORM=xcb DISPLAY=":$n" -- \
+      theFirstKeyReachesTheGameWithoutAClick aGameOpenedFromTheLauncherHearsTheFirstKey \
+      tabGivesTheWindowsControlsTheKeyboard
+  else
+    failed=1
+  fi
 fi
 
 if command -v weston >/dev/null && ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
@@ -77,6 +97,45 @@ if command -v weston >/dev/null && ls /usr/lib/*/qt6/plugins/platforms/libqwayla
   fi
 else
   echo "== desktop check: Wayland skipped (needs weston and qt6-wayland)"
+fi
+
+# sway's headless backend, natively: wtype types through a virtual keyboard and
+# swaymsg moves the focus. sway will not run as root: as root it runs as nobody.
+if command -v sway >/dev/null && command -v wtype >/dev/null && command -v swaymsg >/dev/null &&
+   ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
+  as=()
+  runtime="$work/sway"
+  mkdir -m 700 "$runtime"
+  if [ "$(id -u)" = 0 ]; then
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chmod 711 "$work"
+    chown nobody:nogroup "$runtime"
+  fi
+  printf 'xwayland disable\n' > "$work/sway.conf"
+  chmod 644 "$work/sway.conf"
+  "${as[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+  pids+=($!)
+  socket=""
+  for _ in $(seq 600); do
+    socket=$(cd "$runtime" && ls wayland-? 2>/dev/null | head -1)
+    ipc=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -1)
+    [ -n "$socket" ] && [ -n "$ipc" ] && break
+    sleep 0.1
+  done
+  if [ -n "$socket" ] && [ -n "$ipc" ]; then
+    # A keyboard that never types: the seat keeps a keyboard between the check's
+    # typings, so a window keeps the keyboard when a typing's own keyboard leaves.
+    "${as[@]}" env -i XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" wtype -s 3600000 \
+      >"$work/wtype.log" 2>&1 &
+    pids+=($!)
+    run "Wayland, sway" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+      SWAYSOCK="$ipc"
+  else
+    echo "== desktop check: sway did not start"; cat "$work/sway.log"; failed=1
+  fi
+else
+  echo "== desktop check: sway skipped (needs sway, wtype and qt6-wayland)"
 fi
 
 [ "$ran" -gt 0 ] || echo "== desktop check: no desktop could be started"
