@@ -686,6 +686,7 @@ private slots:
         QFETCH(bool, releasedInTheSound);
         Rig rig;
         QTest::keyClick(rig.game, Qt::Key_Escape);  // the car stands, the road stays still
+        rig.stopFrames();  // the frames run below, not from the timer inside the step's pumps
         rig.keepOnAClearRoad();
         const int16_t start = rig.st().CarX;
         if (inASound) {
@@ -787,6 +788,9 @@ private slots:
     {
         Rig rig;
         rig.setOff();
+        // The frame timer, due 50 ms after the load, would start the frame loop inside
+        // the step's pumps on a slow machine, and the drive would go on for ever.
+        rig.stopFrames();
         SwitchBankSound(rig.home->EmbedSound1, false);  // a silent clip still lets events in
         rig.st().Damage = 0;
         const int lane = rig.st().CarX / 32 + 1;
