@@ -160,11 +160,27 @@ void FullScreenView::paintEvent(QPaintEvent* event)
     QGraphicsView::paintEvent(event);
 }
 
-void FullScreenView::repaintContent(const QRect& area)
+// Where an area of a widget of the content's window lies in the content as the
+// scene lays it out.
+QRectF FullScreenView::inContent(const QWidget& widget, const QRectF& area) const
 {
-    const QRect screen = scaler_.targetArea(area);
+    const QWidget* window = widget.window();
+    const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget();
+    const QRectF inWindow = area.translated(widget.mapTo(window, QPoint(0, 0)));
+    return proxy ? proxy->mapRectToScene(inWindow) : inWindow;
+}
+
+void FullScreenView::showPicture(QWidget& box, const BoxPicture& picture, const QRect& area)
+{
+    const PaintingPicture painting(box, picture);
+    const QRect screen = scaler_.targetArea(inContent(box, area).toAlignedRect());
     if (!screen.isEmpty())
         viewport()->repaint(screen);
+}
+
+bool FullScreenView::rowEdgeIsWhole(const QWidget& box, int y) const
+{
+    return scaler_.rowEdgeIsWhole(qRound(inContent(box, QRectF(0, y, 0, 0)).top()));
 }
 
 void FullScreenView::drawBackground(QPainter*, const QRectF&) {}
