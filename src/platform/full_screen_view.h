@@ -64,7 +64,7 @@ public:
     void showPicture(QWidget& box, const BoxPicture& picture, const QRect& area) override;
     /// Always at a whole multiple; at a blended scale only every few rows.
     bool rowEdgeIsWhole(const QWidget& box, int y) const override;
-    /// Screen pixels per content pixel.
+    /// Screen pixels (the display's own, whatever the device pixel ratio) per content pixel.
     qreal scaleFactor() const;
     /// Screen pixels per content pixel that would fill the screen with the aspect kept.
     qreal fittedScale() const;
@@ -84,6 +84,9 @@ protected:
 private:
     QRect screenArea() const;
     QRectF inContent(const QWidget& widget, const QRectF& area) const;
+    QSize viewportPixels() const;
+    QRect toPixels(const QRect& area) const;
+    QRect fromPixels(const QRect& area) const;
     void fitContent();
     void followContent(QEvent::Type type);
     void followPopup(QWidget& window, QEvent::Type type);

@@ -5,13 +5,16 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include <cstring>
 
 #include "platform/full_screen_view.h"
 #include "platform/pixels_under.h"
+#include "platform/sharp_scale.h"
 
 namespace vx {
 
@@ -44,6 +47,54 @@ void CopyInto(QImage& under, const QImage& image, int border, const QRegion& are
     }
 }
 
+// One scaler for the pictures shown at a device pixel ratio other than 1, its
+// geometry set again only when a picture's size or place differs from the last.
+SharpScaler& ScalerFor(QSize source, QSize target, qreal scale, QPointF origin)
+{
+    struct Geometry {
+        QSize source, target;
+        qreal scale = 0;
+        QPointF origin;
+        bool operator==(const Geometry&) const = default;
+    };
+    static SharpScaler scaler;
+    static Geometry last;
+    const Geometry wanted{source, target, scale, origin};
+    if (!(wanted == last)) {
+        scaler.setGeometry(source, target, scale, origin);
+        last = wanted;
+    }
+    return scaler;
+}
+
+// The picture scaled into the device pixels under the box, every pixel of it as
+// large as every other (the painter's own scaling at a fractional ratio makes
+// them one and two device pixels wide by turns). Each device pixel that the
+// picture's edge crosses takes the colour of the picture's pixel there.
+void ScaleInto(const DevicePixels& device, QPainter& painter, const QImage& image, int border,
+               const QRegion& areas)
+{
+    const qreal ratio = device.ratio;
+    const QRectF placed(device.origin + QPointF(border, border) * ratio, QSizeF(image.size()) * ratio);
+    const QRect frame = placed.toAlignedRect() & device.image.rect();
+    if (frame.isEmpty())
+        return;
+    QImage target(const_cast<uchar*>(device.image.constBits()) + frame.top() * device.image.bytesPerLine() +
+                      frame.left() * 4,
+                  frame.width(), frame.height(), device.image.bytesPerLine(), QImage::Format_RGB32);
+    const SharpScaler& scaler = ScalerFor(image.size(), frame.size(), ratio, placed.topLeft() - QPointF(frame.topLeft()));
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion system = engine ? engine->systemClip() : QRegion();
+    for (const QRect& area : areas) {
+        const QRectF onDevice(device.origin + QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+        QRegion pixels(onDevice.toAlignedRect() & frame);
+        if (!system.isEmpty())
+            pixels &= system;
+        for (const QRect& part : pixels)
+            scaler.scale(image, target, part.translated(-frame.topLeft()));
+    }
+}
+
 }  // namespace
 
 void PaintBoxPicture(const QWidget& box, QPainter& painter, const QRegion& region,
@@ -61,7 +112,15 @@ void PaintBoxPicture(const QWidget& box, QPainter& painter, const QRegion& regio
     if (covered.isEmpty())
         return;
     // An opaque picture is copied row by row into the pixels under the widget
-    // where the painter allows it, on this thread; elsewhere the painter draws it.
+    // where the painter allows it, on this thread (scaled into them at a device
+    // pixel ratio other than 1); elsewhere the painter draws it.
+    if (image.format() == QImage::Format_RGB32) {
+        const DevicePixels device = DevicePixelsUnder(painter);
+        if (!device.image.isNull() && device.ratio != 1.0) {
+            ScaleInto(device, painter, image, b, PaintableRegion(painter, region & covered));
+            return;
+        }
+    }
     QImage under = image.format() == QImage::Format_RGB32 ? PixelsUnder(painter, box.size()) : QImage();
     if (under.isNull()) {
         painter.drawImage(covered.topLeft(), image, covered.translated(-b, -b));
@@ -133,7 +192,13 @@ public:
             QCoreApplication::sendPostedEvents(view->window(), QEvent::UpdateRequest);
     }
 
-    bool rowEdgeIsWhole(const QWidget&, int) const override { return true; }
+    // At a fractional device pixel ratio only some of the box's rows start on a
+    // device pixel's edge.
+    bool rowEdgeIsWhole(const QWidget& box, int y) const override
+    {
+        const qreal edge = box.mapTo(box.window(), QPoint(0, y)).y() * box.devicePixelRatioF();
+        return std::abs(edge - std::round(edge)) < 1e-6;
+    }
 };
 
 }  // namespace
