@@ -114,14 +114,12 @@ void PaintBoxPicture(const QWidget& box, QPainter& painter, const QRegion& regio
     // An opaque picture is copied row by row into the pixels under the widget
     // where the painter allows it, on this thread (scaled into them at a device
     // pixel ratio other than 1); elsewhere the painter draws it.
-    if (image.format() == QImage::Format_RGB32) {
-        const DevicePixels device = DevicePixelsUnder(painter);
-        if (!device.image.isNull() && device.ratio != 1.0) {
-            ScaleInto(device, painter, image, b, PaintableRegion(painter, region & covered));
-            return;
-        }
+    const DevicePixels device = image.format() == QImage::Format_RGB32 ? DevicePixelsUnder(painter) : DevicePixels();
+    if (!device.image.isNull() && device.ratio != 1.0) {
+        ScaleInto(device, painter, image, b, PaintableRegion(painter, region & covered));
+        return;
     }
-    QImage under = image.format() == QImage::Format_RGB32 ? PixelsUnder(painter, box.size()) : QImage();
+    QImage under = PixelsUnder(device, box.size());
     if (under.isNull()) {
         painter.drawImage(covered.topLeft(), image, covered.translated(-b, -b));
         return;

@@ -44,7 +44,11 @@ DevicePixels DevicePixelsUnder(QPainter& painter)
 
 QImage PixelsUnder(QPainter& painter, QSize size)
 {
-    const DevicePixels device = DevicePixelsUnder(painter);
+    return PixelsUnder(DevicePixelsUnder(painter), size);
+}
+
+QImage PixelsUnder(const DevicePixels& device, QSize size)
+{
     if (device.image.isNull() || device.ratio != 1.0)
         return {};
     const QPoint corner = device.origin.toPoint();

@@ -30,6 +30,9 @@ struct DevicePixels {
     QPointF origin;
 };
 DevicePixels DevicePixelsUnder(QPainter& painter);
+/// PixelsUnder for pixels already found: those of a widget of the given size, where
+/// the ratio is 1 and its corner lies on a whole pixel inside them.
+QImage PixelsUnder(const DevicePixels& device, QSize size);
 
 /// Of a widget's area, the part its painter may change: inside the painter's own
 /// clip and its engine's. A widget drawn into a scene is sent a paint event for
