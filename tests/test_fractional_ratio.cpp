@@ -18,6 +18,7 @@
 #include "services/screen_module.h"
 #include "shell/form1.h"
 #include "shell/game_form.h"
+#include "support/fast_refresh.h"
 #include "support/offscreen_screen.h"
 
 using namespace vx;
@@ -123,6 +124,7 @@ private slots:
     void everyPixelOfAPictureIsAsWideAsTheOthers();
     void fullScreenFillsTheScreenAsAtARatioOfOne_data();
     void fullScreenFillsTheScreenAsAtARatioOfOne();
+    void bandsOfAPictureEndWhereAScreenRowBegins();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -235,6 +237,36 @@ void TestFractionalRatio::fullScreenFillsTheScreenAsAtARatioOfOne()
                                 .arg(shot.pixel(point), 0, 16)));
     }
     form.close();
+}
+
+// Refreshes faster than whole pictures can be shown show a picture in bands; in a
+// window at 1.5 a band ends only where a screen row begins, so that no two bands
+// paint the same screen row (painting over a row the screen has not finished
+// showing waits for it).
+void TestFractionalRatio::bandsOfAPictureEndWhereAScreenRowBegins()
+{
+    QWidget window;
+    window.resize(420, 660);
+    auto* box = new test::NotingBox(&window);
+    // At 101 the box's top lies between two screen rows, and so does every other
+    // row's: rows 1, 3, 5, ... begin on a whole one.
+    box->move(7, 101);
+    box->setBoxSize(400, 540);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientWaitMs));
+    QTRY_VERIFY(box->paintCount() > 0 && !box->pictureWaiting());
+    QTest::qWait(50);
+    const auto pictures = test::RefreshFast(*box, 2, [](int) { return QRgb(0); });
+    QCOMPARE(pictures.size(), size_t(2));
+    for (const test::BandedPicture& picture : pictures) {
+        QVERIFY(picture.bands.size() > 1);
+        // The first begins where the picture does.
+        for (size_t i = 1; i < picture.bands.size(); ++i) {
+            const QRect& band = picture.bands[i];
+            const double top = (101 + band.top()) * 1.5;
+            QVERIFY2(top == std::floor(top), qPrintable(QStringLiteral("a band begins at row %1").arg(band.top())));
+        }
+    }
 }
 
 int main(int argc, char* argv[])
