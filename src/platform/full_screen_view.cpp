@@ -42,7 +42,7 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
     // What the view repaints is the changed area as the screen shows it, the
     // pixels its blended edges reach included, and a pixel more around it. The
     // usual two (for antialiased items, which the content has none of) are left
-    // out. Pictures shown at once do not come this way (repaintContent).
+    // out. Pictures a box shows at once do not come this way (showPicture).
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
