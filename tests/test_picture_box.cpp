@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "platform/paint_now.h"
 #include "platform/picture_box.h"
+#include "platform/picture_presenter.h"
 #include "support/fast_refresh.h"
 
 using namespace vx;
@@ -203,7 +203,8 @@ void TestPictureBox::paintingAnAreaShowsThatAreaOfThePictureAndNoMore()
 
     box->surface().mutableImage().fill(0xFFC0A080u);
     const QRect area(12, 20, 30, 5);  // the box's own coordinates
-    PaintNow(*box, area);
+    const Surface& surface = box->surface();
+    PresenterOf(*box).showPicture(*box, {surface.image(), surface.backColor(), box->borderWidth()}, area);
     const QImage after = OnScreen(window).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(after.size(), before.size());
     for (int y = 0; y < after.height(); ++y) {

@@ -43,7 +43,7 @@ FullScreenView::FullScreenView(QWidget& content) : content_(content)
     // What the view repaints is the changed area as the screen shows it, the
     // pixels its blended edges reach included, and a pixel more around it. The
     // usual two (for antialiased items, which the content has none of) are left
-    // out. Pictures shown at once do not come this way (repaintContent).
+    // out. Pictures a box shows at once do not come this way (showPicture).
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     setWindowTitle(content.windowTitle());
     setWindowIcon(content.windowIcon());
@@ -147,7 +147,32 @@ qreal FullScreenView::fittedScale() const
     const QSize layout = layoutSize();
     if (layout.isEmpty())
         return 1.0;
-    return std::min(qreal(width()) / layout.width(), qreal(height()) / layout.height());
+    // In the screen's own pixels: at a device pixel ratio other than 1 the view's
+    // size is in units of several of them.
+    const qreal ratio = devicePixelRatioF();
+    return std::min(width() * ratio / layout.width(), height() * ratio / layout.height());
+}
+
+QSize FullScreenView::viewportPixels() const
+{
+    return (QSizeF(viewport()->size()) * viewport()->devicePixelRatioF()).toSize();
+}
+
+QRect FullScreenView::toPixels(const QRect& area) const
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    if (ratio == 1.0)
+        return area;
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect() &
+           QRect(QPoint(0, 0), viewportPixels());
+}
+
+QRect FullScreenView::fromPixels(const QRect& area) const
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    if (ratio == 1.0)
+        return area;
+    return QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio).toAlignedRect();
 }
 
 qreal FullScreenView::scaleFactor() const
@@ -172,11 +197,27 @@ void FullScreenView::paintEvent(QPaintEvent* event)
     QGraphicsView::paintEvent(event);
 }
 
-void FullScreenView::repaintContent(const QRect& area)
+// Where an area of a widget of the content's window lies in the content as the
+// scene lays it out.
+QRectF FullScreenView::inContent(const QWidget& widget, const QRectF& area) const
 {
-    const QRect screen = scaler_.targetArea(area);
+    const QWidget* window = widget.window();
+    const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget();
+    const QRectF inWindow = area.translated(widget.mapTo(window, QPoint(0, 0)));
+    return proxy ? proxy->mapRectToScene(inWindow) : inWindow;
+}
+
+void FullScreenView::showPicture(QWidget& box, const BoxPicture& picture, const QRect& area)
+{
+    const PaintingPicture painting(box, picture);
+    const QRect screen = scaler_.targetArea(inContent(box, area).toAlignedRect());
     if (!screen.isEmpty())
-        viewport()->repaint(screen);
+        viewport()->repaint(fromPixels(screen));
+}
+
+bool FullScreenView::rowEdgeIsWhole(const QWidget& box, int y) const
+{
+    return scaler_.rowEdgeIsWhole(qRound(inContent(box, QRectF(0, y, 0, 0)).top()));
 }
 
 void FullScreenView::drawBackground(QPainter*, const QRectF&) {}
@@ -189,10 +230,10 @@ void FullScreenView::drawItems(QPainter*, int, QGraphicsItem*[], const QStyleOpt
 // blended edges reach, straight into the window's pixels where the painter allows.
 void FullScreenView::drawForeground(QPainter* painter, const QRectF&)
 {
-    const QRect area = painting_;
+    const QRect area = toPixels(painting_);
     if (area.isEmpty() || !scene())
         return;
-    if (contentPicture_.size() != layoutSize() || scaler_.targetSize() != viewport()->size())
+    if (contentPicture_.size() != layoutSize() || scaler_.targetSize() != viewportPixels())
         fitContent();
     const QRect source = scaler_.sourceArea(area);
     if (!source.isEmpty()) {
@@ -200,20 +241,26 @@ void FullScreenView::drawForeground(QPainter* painter, const QRectF&)
         content.setClipRect(source);
         scene()->render(&content, QRectF(source), QRectF(source), Qt::IgnoreAspectRatio);
     }
-    QImage screen = PixelsUnder(*painter, viewport()->size());
-    if (!screen.isNull()) {
+    const QSize pixels = viewportPixels();
+    const DevicePixels device = DevicePixelsUnder(*painter);
+    const QPoint corner = device.origin.toPoint();
+    if (!device.image.isNull() && device.ratio == viewport()->devicePixelRatioF() &&
+        QPointF(corner) == device.origin && device.image.rect().contains(QRect(corner, pixels))) {
+        QImage screen(const_cast<uchar*>(device.image.constBits()) + corner.y() * device.image.bytesPerLine() +
+                          corner.x() * 4,
+                      pixels.width(), pixels.height(), device.image.bytesPerLine(), QImage::Format_RGB32);
         scaler_.scale(contentPicture_, screen, area);
         return;
     }
     // Elsewhere the picture is scaled into one of its own and drawn from there.
-    if (screenPicture_.size() != viewport()->size())
-        screenPicture_ = QImage(viewport()->size(), QImage::Format_RGB32);
+    if (screenPicture_.size() != pixels)
+        screenPicture_ = QImage(pixels, QImage::Format_RGB32);
     scaler_.scale(contentPicture_, screenPicture_, area);
     painter->save();
     painter->resetTransform();
     painter->setClipping(false);
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(area, screenPicture_, area);
+    painter->drawImage(fromPixels(area), screenPicture_, area);
     painter->restore();
 }
 
@@ -282,15 +329,19 @@ void FullScreenView::fitContent()
     scene()->setSceneRect(layout);
     if (proxy_)
         proxy_->setGeometry(layout);
+    // The scale is in the screen's own pixels, the view's transform in its units.
     const qreal scale = scaleFactor();
-    setTransform(QTransform::fromScale(scale, scale));
+    const qreal ratio = devicePixelRatioF();
+    setTransform(QTransform::fromScale(scale / ratio, scale / ratio));
     centerOn(layout.center());
     if (contentPicture_.size() != layoutPixels) {
         contentPicture_ = QImage(layoutPixels, QImage::Format_RGB32);
         contentPicture_.fill(Qt::black);
     }
-    const QSize screenPixels = viewport()->size();
-    scaler_.setGeometry(layoutPixels, screenPixels, scale, viewportTransform().map(QPointF(0, 0)));
+    // The content's corner on a whole pixel of the screen, so that its pixels'
+    // edges meet the screen's where the scale allows.
+    const QPointF corner = viewportTransform().map(QPointF(0, 0)) * ratio;
+    scaler_.setGeometry(layoutPixels, viewportPixels(), scale, QPointF(qRound(corner.x()), qRound(corner.y())));
     viewport()->update();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include "platform/picture_presenter.h"
 #include "platform/sharp_scale.h"
 
 class QGraphicsProxyWidget;
@@ -41,7 +42,8 @@ private:
 /// fills most of the screen, otherwise at the fitted scale with only the pixels'
 /// shared edges blended. Without a resolution the widget covers the screen
 /// unscaled. Clicks, keys and popups reach the widget at their scaled positions.
-class FullScreenView : public QGraphicsView {
+/// It is the presenter of the picture boxes of the widget it shows.
+class FullScreenView : public QGraphicsView, public PicturePresenter {
     Q_OBJECT
 public:
     /// Takes in content, which must be a hidden window with no parent. The view gives
@@ -54,16 +56,15 @@ public:
 
     /// The size the content is laid out at: the resolution's, or the screen's own without one.
     QSize layoutSize() const;
-    /// Paints at once the screen pixels that area of the content (in its own
-    /// coordinates) reaches, exactly those: the view's own repaint of a change
-    /// takes a pixel more on every side, so that bands of one picture shown one
-    /// after the other would overlap, and painting over pixels the X server has
-    /// not finished showing waits for it.
-    void repaintContent(const QRect& area);
-    /// Whether the edge above row y of the content falls on an edge between screen
-    /// rows (always at a whole multiple; at a blended scale only every few rows).
-    bool contentRowEdgeIsWhole(int y) const { return scaler_.rowEdgeIsWhole(y); }
-    /// Screen pixels per content pixel.
+    /// Paints at once the screen pixels that area of box reaches, exactly those,
+    /// box's own rows drawn from picture: the view's own repaint of a change takes
+    /// a pixel more on every side, so that bands of one picture shown one after
+    /// the other would overlap, and painting over pixels the X server has not
+    /// finished showing waits for it.
+    void showPicture(QWidget& box, const BoxPicture& picture, const QRect& area) override;
+    /// Always at a whole multiple; at a blended scale only every few rows.
+    bool rowEdgeIsWhole(const QWidget& box, int y) const override;
+    /// Screen pixels (the display's own, whatever the device pixel ratio) per content pixel.
     qreal scaleFactor() const;
     /// Screen pixels per content pixel that would fill the screen with the aspect kept.
     qreal fittedScale() const;
@@ -82,6 +83,10 @@ protected:
 
 private:
     QRect screenArea() const;
+    QRectF inContent(const QWidget& widget, const QRectF& area) const;
+    QSize viewportPixels() const;
+    QRect toPixels(const QRect& area) const;
+    QRect fromPixels(const QRect& area) const;
     void fitContent();
     void followContent(QEvent::Type type);
     void followPopup(QWidget& window, QEvent::Type type);

@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/paint_now.h"
-#include "platform/pixels_under.h"
+#include "platform/picture_presenter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -143,7 +142,7 @@ void PictureBox::startPresent()
     if (bandRows_ >= image.height()) {
         QElapsedTimer cost;
         cost.start();
-        PaintNow(*this);
+        present(image, rect());
         if (image.height() > 0)
             Blend(rowCostUs_, cost.nsecsElapsed() / 1000.0 / image.height());
         return;
@@ -153,7 +152,7 @@ void PictureBox::startPresent()
     if (shown_.size() != image.size() || shown_.format() != image.format())
         shown_ = QImage(image.size(), image.format());
     if (shown_.isNull() || shown_.sizeInBytes() != image.sizeInBytes()) {
-        PaintNow(*this);
+        present(image, rect());
         return;
     }
     std::memcpy(shown_.bits(), image.constBits(), static_cast<size_t>(image.sizeInBytes()));
@@ -172,16 +171,14 @@ void PictureBox::presentBand()
         // The box was sized again while its picture was shown: show it whole.
         bandTop_ = -1;
         sinceRequest_.start();
-        PaintNow(*this);
+        present(image, rect());
         return;
     }
     const int rows = bandRowsFrom(bandTop_);
     const int b = borderWidth();
     QElapsedTimer cost;
     cost.start();
-    paintingBand_ = true;
-    PaintNow(*this, QRect(b, b + bandTop_, image.width(), rows));
-    paintingBand_ = false;
+    present(shown_, QRect(b, b + bandTop_, image.width(), rows));
     Blend(rowCostUs_, cost.nsecsElapsed() / 1000.0 / rows);
     bandTop_ += rows;
     if (bandTop_ >= image.height())
@@ -197,14 +194,14 @@ int PictureBox::bandRowsFrom(int top) const
     const int wanted = std::min(top + bandRows_, height);
     if (wanted >= height)
         return height - top;
-    const ScreenRowEdges edges(*this);
+    const PicturePresenter& screen = PresenterOf(*this);
     const int b = borderWidth();
     for (int end = wanted; end > top; --end) {
-        if (edges.whole(b + end))
+        if (screen.rowEdgeIsWhole(*this, b + end))
             return end - top;
     }
     for (int end = wanted + 1; end < height && end < wanted + bandRows_; ++end) {
-        if (edges.whole(b + end))
+        if (screen.rowEdgeIsWhole(*this, b + end))
             return end - top;
     }
     return wanted - top;
@@ -223,46 +220,18 @@ void PictureBox::requestPaint()
     update();
 }
 
+void PictureBox::present(const QImage& picture, const QRect& area)
+{
+    ++paints_;
+    PresenterOf(*this).showPicture(*this, {picture, surface_.backColor(), borderWidth()}, area);
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     ++paints_;
+    compose();
     QPainter painter(this);
-    const int b = borderWidth();
-    if (b > 0) {
-        // A sunken 3-D frame, as single-bordered boxes are drawn on the desktop.
-        painter.fillRect(rect(), QColor(0xF0, 0xF0, 0xF0));
-        painter.setPen(QColor(0xA0, 0xA0, 0xA0));
-        painter.drawLine(0, 0, width() - 1, 0);
-        painter.drawLine(0, 0, 0, height() - 1);
-        painter.setPen(QColor(0x69, 0x69, 0x69));
-        painter.drawLine(1, 1, width() - 2, 1);
-        painter.drawLine(1, 1, 1, height() - 2);
-    }
-    if (!paintingBand_)
-        compose();
-    const QImage& image = paintingBand_ ? shown_ : surface_.image();
-    const QRect inside(b, b, width() - 2 * b, height() - 2 * b);
-    const QRect covered = image.isNull() ? QRect() : QRect(QPoint(b, b), image.size()) & inside;
-    // The back colour shows only where the picture does not reach.
-    for (const QRect& bare : QRegion(inside).subtracted(covered))
-        painter.fillRect(bare, surface_.backColor());
-    if (covered.isEmpty())
-        return;
-    // An opaque picture is copied row by row into the pixels under the widget
-    // where the painter allows it, on this thread; elsewhere the painter draws it.
-    QImage under = image.format() == QImage::Format_RGB32 ? PixelsUnder(painter, size()) : QImage();
-    if (under.isNull()) {
-        painter.drawImage(covered.topLeft(), image, covered.translated(-b, -b));
-        return;
-    }
-    for (const QRect& area : PaintableRegion(painter, event->region() & covered)) {
-        const auto bytes = static_cast<size_t>(area.width()) * sizeof(QRgb);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            std::memcpy(reinterpret_cast<QRgb*>(under.scanLine(y)) + area.left(),
-                        reinterpret_cast<const QRgb*>(image.constScanLine(y - b)) + (area.left() - b),
-                        bytes);
-        }
-    }
+    PaintBoxPicture(*this, painter, event->region(), {surface_.image(), surface_.backColor(), borderWidth()});
 }
 
 }  // namespace vx

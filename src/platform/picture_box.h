@@ -44,7 +44,8 @@ public:
     /// brings the surface up to date there.
     void setComposer(std::function<void()> compose) { composer_ = std::move(compose); }
 
-    /// Number of times the widget was painted (for checks of the repaint throttle).
+    /// Number of times the widget was painted or a picture of it handed to the
+    /// screen (for checks of the repaint throttle).
     int paintCount() const { return paints_; }
     /// True while a picture drawn too soon after the last one waits to be shown.
     bool pictureWaiting() const { return throttle_.isActive(); }
@@ -55,6 +56,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Shows area (in the box's coordinates) of picture now, through the presenter
+    /// of the box's screen.
+    virtual void present(const QImage& picture, const QRect& area);
 
 private:
     void requestPaint();
@@ -76,12 +80,11 @@ private:
     QTimer throttle_;
 
     // Showing a picture in bands: a copy of the surface taken when it began, the
-    // next row to show, and the rows a band holds. Only a band's paint draws the
-    // copy; any other paint draws the surface as it is.
+    // next row to show, and the rows a band holds. The bands are shown from the
+    // copy; the widget's own paints show the surface as it is.
     QImage shown_;
     int bandTop_ = -1;
     int bandRows_ = 0;
-    bool paintingBand_ = false;
     // What the bands are sized from: the usual time between two Refresh calls and
     // what showing one row of the picture costs, both in microseconds.
     QElapsedTimer sinceRefresh_;

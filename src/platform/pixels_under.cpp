@@ -21,7 +21,7 @@ QTransform WidgetToDevice(QPainter& painter)
 
 }  // namespace
 
-QImage PixelsUnder(QPainter& painter, QSize size)
+DevicePixels DevicePixelsUnder(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
@@ -32,15 +32,31 @@ QImage PixelsUnder(QPainter& painter, QSize size)
     auto& image = *static_cast<QImage*>(device);
     const QImage::Format format = image.format();
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        image.devicePixelRatio() != 1.0 || !image.isDetached())
+        !image.isDetached())
         return {};
+    // Only a move and an equal scale both ways: no rotation, no mirroring.
     const QTransform place = WidgetToDevice(painter);
-    const QPoint corner(qRound(place.dx()), qRound(place.dy()));
-    if (place.type() > QTransform::TxTranslate || QPointF(corner) != QPointF(place.dx(), place.dy()) ||
-        !image.rect().contains(QRect(corner, size)))
+    if (place.type() > QTransform::TxScale || place.m11() <= 0 || place.m11() != place.m22())
         return {};
-    return QImage(image.bits() + corner.y() * image.bytesPerLine() + corner.x() * 4, size.width(),
-                  size.height(), image.bytesPerLine(), QImage::Format_RGB32);
+    return {QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32),
+            place.m11(), QPointF(place.dx(), place.dy())};
+}
+
+QImage PixelsUnder(QPainter& painter, QSize size)
+{
+    return PixelsUnder(DevicePixelsUnder(painter), size);
+}
+
+QImage PixelsUnder(const DevicePixels& device, QSize size)
+{
+    if (device.image.isNull() || device.ratio != 1.0)
+        return {};
+    const QPoint corner = device.origin.toPoint();
+    if (QPointF(corner) != device.origin || !device.image.rect().contains(QRect(corner, size)))
+        return {};
+    const QImage& image = device.image;
+    return QImage(const_cast<uchar*>(image.constBits()) + corner.y() * image.bytesPerLine() + corner.x() * 4,
+                  size.width(), size.height(), image.bytesPerLine(), QImage::Format_RGB32);
 }
 
 QRegion PaintableRegion(QPainter& painter, const QRegion& area)

@@ -4,7 +4,6 @@
 // fastest game's do, and what the screen holds of the box after each picture.
 
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <QRect>
 #include <QTest>
 #include <algorithm>
@@ -15,17 +14,17 @@
 
 namespace vx::test {
 
-/// A picture box that notes the areas it paints.
+/// A picture box that notes the areas it hands to the screen.
 class NotingBox final : public PictureBox {
 public:
     using PictureBox::PictureBox;
     std::vector<QRect> painted;
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void present(const QImage& picture, const QRect& area) override
     {
-        painted.push_back(event->rect());
-        PictureBox::paintEvent(event);
+        painted.push_back(area);
+        PictureBox::present(picture, area);
     }
 };
 
