@@ -59,7 +59,8 @@ QString errorText(const QCommandLineParser& parser, const QTranslator* language)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return message(language, QT_TRANSLATE_NOOP("vx::CommandLine", "Unknown option %1.")).arg(Shown(unknown.first()));
+        return message(language, QT_TRANSLATE_NOOP("vx::CommandLine", "Unknown option %1."))
+            .arg(Shown(unknown.first()));
     return parser.errorText();  // a missing or unwanted value after an option we know
 }
 
@@ -114,15 +115,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QTranslator* la
 
     const QString program =
         arguments.isEmpty() ? QStringLiteral("vexlor") : QFileInfo(arguments.first()).fileName();
+    const auto say = [language](const char* english) { return message(language, english); };
     const QString tryHelp =
-        QLatin1Char('\n') + message(language, QT_TRANSLATE_NOOP("vx::CommandLine", "Try '%1 --help'.")).arg(program) +
-        QLatin1Char('\n');
+        QLatin1Char('\n') + say(QT_TRANSLATE_NOOP("vx::CommandLine", "Try '%1 --help'.")).arg(program) + QLatin1Char('\n');
     if (!parser.parse(arguments))
         return failure(CommandLine::Action::BadUsage, errorText(parser, language) + tryHelp);
     // An argument that is no option is a fault whatever else is given.
     if (!parser.positionalArguments().isEmpty())
         return failure(CommandLine::Action::BadUsage,
-                       message(language, QT_TRANSLATE_NOOP("vx::CommandLine", "Unexpected argument %1.")).arg(Shown(parser.positionalArguments().first())) +
+                       say(QT_TRANSLATE_NOOP("vx::CommandLine", "Unexpected argument %1."))
+                               .arg(Shown(parser.positionalArguments().first())) +
                            tryHelp);
     if (parser.isSet(help)) {
         QString text = parser.helpText();
@@ -135,14 +137,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QTranslator* la
     CommandLine line;
     line.platform = parser.value(QStringLiteral("platform"));
     if (parser.values(play).size() > 1)
-        return failure(CommandLine::Action::BadUsage, message(language, QT_TRANSLATE_NOOP("vx::CommandLine", "--play is given more than once: one game at a time.")) +
-                                  tryHelp);
+        return failure(CommandLine::Action::BadUsage,
+                       say(QT_TRANSLATE_NOOP("vx::CommandLine", "--play is given more than once: one game at a time.")) +
+                           tryHelp);
     if (parser.isSet(play)) {
         const QString name = parser.value(play);
         line.play = GameNamed(name);
         if (!line.play)
             return failure(CommandLine::Action::UnknownGame,
-                           message(language, QT_TRANSLATE_NOOP("vx::CommandLine", "Unknown game %1. The games are:")).arg(Shown(name)) +
+                           say(QT_TRANSLATE_NOOP("vx::CommandLine", "Unknown game %1. The games are:")).arg(Shown(name)) +
                                QLatin1Char('\n') + gameList());
     }
     return line;
