@@ -5,6 +5,9 @@
 // of each translated menu stay apart.
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -137,6 +140,7 @@ private slots:
     void accessKeysStayApartInEveryMenuAndWindow_data();
     void accessKeysStayApartInEveryMenuAndWindow();
     void aTranslatedWindowShowsItsLanguageAndTheTestsSeeEnglish();
+    void aMenuLetterOfTheMenusOwnScriptChoosesItsItem();
 };
 
 // Every catalogue source in translations/ is compiled into the program.
@@ -283,6 +287,25 @@ void TestTranslations::aTranslatedWindowShowsItsLanguageAndTheTestsSeeEnglish()
     Form1 launcher{SettingsStore(folder.path())};
     QCOMPARE(launcher.menuBar()->actions().at(0)->text(), QStringLiteral("&Play"));
     QCOMPARE(launcher.FullScreenItem(GameIndex::Squell)->text(), QStringLiteral("Full Screen - Squell"));
+}
+
+// On a layout without Latin letters a menu's letters go by their place, but a
+// translation may give an item an access key of its own script: the key that types
+// it chooses that item, not the item of the Latin letter at its place.
+void TestTranslations::aMenuLetterOfTheMenusOwnScriptChoosesItsItem()
+{
+    QTemporaryDir folder;
+    Form1 launcher{SettingsStore(folder.path())};
+    launcher.SoundItem()->setText(QStringLiteral("&\u0417\u0432\u0443\u043A"));  // Zvuk, its Z on P's place
+    QSignalSpy sound(launcher.SoundItem(), &QAction::triggered);
+    QMenu* options = launcher.menuBar()->actions().at(1)->menu();
+    options->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(options, kPatientWaitMs));
+    // The Cyrillic ze, on P's place (scan code 33); no item of the menu has P.
+    QKeyEvent ze(QEvent::KeyPress, 0x417, Qt::NoModifier, 33, 0, 0, QStringLiteral("\u0437"));
+    QApplication::sendEvent(options, &ze);
+    QCOMPARE(sound.size(), 1);
+    QTRY_VERIFY(!options->isVisible());
 }
 
 QTEST_MAIN(TestTranslations)
