@@ -44,12 +44,14 @@ QStringList ShippedLanguages()
 
 QString LoadPackTranslation(QTranslator& translator, const QLocale& locale)
 {
-    const QStringList shipped = ShippedLanguages();
+    QStringList shipped;  // listed once a language other than English asks for it
     for (const QString& language : locale.uiLanguages()) {
         // The texts are written in English: an English desktop gets them as they are,
         // even when a later language of its list has a catalogue.
         if (isEnglish(language))
             return {};
+        if (shipped.isEmpty())
+            shipped = ShippedLanguages();
         for (const QString& name : catalogueNames(language)) {
             if (shipped.contains(name) && translator.load(kPrefix + name, kCatalogues))
                 return name;
