@@ -31,7 +31,7 @@ function(appstream_releases changes result)
     if(line MATCHES "^## ([^ ]+) \\(([0-9-]+)\\)")
       close_release()
       string(APPEND xml "    <release version=\"${CMAKE_MATCH_1}\" date=\"${CMAKE_MATCH_2}\">\n"
-                        "      <description>\n        <ul>\n")
+                        "      <description translate=\"no\">\n        <ul>\n")
       set(open TRUE)
     elseif(open AND line MATCHES "^- (.*)")
       flush_item()

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "shell/command_line.h"
 #include "shell/form1.h"
 #include "shell/single_launcher.h"
+#include "shell/translations.h"
 
 namespace {
 
@@ -129,9 +131,16 @@ int main(int argc, char* argv[])
     StartupSteps steps;
     vx::GiveEveryPictureItsOwnMapping();
     vx::AskForShortTurns();
+    // The desktop's language, chosen before anything is said. The windows are built
+    // after the catalogues are installed, so every text they show is translated;
+    // the tests build them without any and get the texts as written.
+    QTranslator packTexts;
+    QTranslator qtTexts;
+    const QString language = vx::LoadPackTranslation(packTexts);
     // Help, the version and every fault are answered before QApplication
     // starts: they need no display and open no window.
-    const vx::CommandLine line = vx::ParseCommandLine(rawArguments(argc, argv));
+    const vx::CommandLine line =
+        vx::ParseCommandLine(rawArguments(argc, argv), language.isEmpty() ? nullptr : &packTexts);
     if (line.action != vx::CommandLine::Action::Run)
         return answer(line);
     // A launcher already running on this desktop takes this start's arguments.
@@ -144,6 +153,11 @@ int main(int argc, char* argv[])
         namedPlatform() = platform;
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdStartMessages);
     QApplication app(argc, argv);
+    if (!language.isEmpty()) {
+        QCoreApplication::installTranslator(&packTexts);
+        if (vx::LoadQtTranslation(qtTexts, language))
+            QCoreApplication::installTranslator(&qtTexts);
+    }
     QApplication::setStyle(new vx::PackStyle);
     // The launcher's pictures are read while the fonts are set up.
     vx::Form1::ReadPicturesAhead();

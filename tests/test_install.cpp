@@ -113,6 +113,20 @@ DesktopEntry readDesktopEntry(const QString& path)
     return entry;
 }
 
+// The languages of the menu entry and the metadata: po/LINGUAS.
+QStringList entryLanguages()
+{
+    QFile file(QStringLiteral(VEXLOR_SOURCE_DIR "/po/LINGUAS"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList languages;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
+            languages << line.trimmed();
+    }
+    return languages;
+}
+
 QString lowerName(GameIndex game)
 {
     return QString::fromLatin1(GameName(game)).toLower();
@@ -147,6 +161,22 @@ void checkDesktopEntry(const QString& root, const QString& prefix)
     }
     QCOMPARE(main.value("Actions"), actions.join(QLatin1Char(';')) + QLatin1Char(';'));
     QCOMPARE(entry.size(), 1 + kGameCount);
+    // Every language of po/ has the entry's texts, and the game names as they are;
+    // the pack's own name is the same in every language.
+    const QStringList languages = entryLanguages();
+    QVERIFY(languages.size() >= 4);
+    for (const QString& language : languages) {
+        const QString suffix = QLatin1Char('[') + language + QLatin1Char(']');
+        for (const char* key : {"GenericName", "Comment", "Keywords"})
+            QVERIFY2(!main.value(key + suffix).isEmpty(), qPrintable(key + suffix));
+        for (const GameIndex game : kAllGames) {
+            QVERIFY2(main.value("Keywords" + suffix).contains(QLatin1String(GameName(game))), qPrintable(language));
+            const QString name = entry.value(QStringLiteral("Desktop Action ") + lowerName(game)).value("Name" + suffix);
+            QVERIFY2(name.contains(QLatin1String(GameName(game))) && name != QStringLiteral("Play ") + GameName(game),
+                     qPrintable(language + QStringLiteral(": ") + name));
+        }
+    }
+    QVERIFY(!main.contains(QStringLiteral("Name[de]")));
 }
 
 // The text of a file the install compressed with gzip.
@@ -243,6 +273,16 @@ void TestInstall::metadataAndManualPageNameTheProgram()
     QVERIFY(xml.contains("<binary>vexlor</binary>"));
     QVERIFY(xml.contains("<release version=\"1.32\" date=\"2026-12-13\""));
     QVERIFY(xml.contains("<project_license>MIT</project_license>"));
+    // The program's own texts are Qt's catalogues named vexlor; the metadata's are in
+    // every language of po/, each summary as short as the English.
+    QVERIFY(xml.contains("<translation type=\"qt\">vexlor</translation>"));
+    for (const QString& language : entryLanguages()) {
+        const auto translated =
+            QRegularExpression(QStringLiteral("<summary xml:lang=\"%1\">([^<]*)</summary>").arg(language)).match(xml);
+        QVERIFY2(translated.hasMatch(), qPrintable(language));
+        QVERIFY2(translated.captured(1).size() <= 35, qPrintable(translated.captured(1)));
+        QVERIFY2(xml.contains(QStringLiteral("<caption xml:lang=\"%1\">").arg(language)), qPrintable(language));
+    }
     // What a store page shows: a short summary, colours for a light and a dark
     // page, and every link on the project's own site.
     const auto summary = QRegularExpression(QStringLiteral("<summary>([^<]*)</summary>")).match(xml);

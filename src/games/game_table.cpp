@@ -19,17 +19,23 @@ std::unique_ptr<GameForm> Make(GameHost& launcher)
 }
 
 // One row per game, in menu order: a new game is its folder, its name in
-// GameIndex and its row here.
+// GameIndex and its row here. The launcher shows the menu items in the player's
+// language (marked here, translated where they are shown); the names stay as they are.
 constexpr std::array<GameEntry, kGameCount> kGames = {{
-    {GameIndex::Munchola, "Munchola", "&Munchola - very fast food", "Full Screen - Munchola",
+    {GameIndex::Munchola, "Munchola", QT_TRANSLATE_NOOP("vx::Form1", "&Munchola - very fast food"),
+     QT_TRANSLATE_NOOP("vx::Form1", "Full Screen - Munchola"),
      QSize(640, 480), QSize(640, 480), Make<Form2>},
-    {GameIndex::Carrovan, "Carrovan", "&Carrovan - car driving", "Full Screen - Carrovan",
+    {GameIndex::Carrovan, "Carrovan", QT_TRANSLATE_NOOP("vx::Form1", "&Carrovan - car driving"),
+     QT_TRANSLATE_NOOP("vx::Form1", "Full Screen - Carrovan"),
      QSize(800, 600), QSize(800, 600), Make<Form3>},
-    {GameIndex::Bounzel, "Bounzel", "&Bounzel - ball game", "Full Screen - Bounzel",
+    {GameIndex::Bounzel, "Bounzel", QT_TRANSLATE_NOOP("vx::Form1", "&Bounzel - ball game"),
+     QT_TRANSLATE_NOOP("vx::Form1", "Full Screen - Bounzel"),
      QSize(677, 460), QSize(640, 480), Make<Form4>},
-    {GameIndex::Tallimo, "Tallimo", "&Tallimo - collect digits and letters", "Full Screen - Tallimo",
+    {GameIndex::Tallimo, "Tallimo", QT_TRANSLATE_NOOP("vx::Form1", "&Tallimo - collect digits and letters"),
+     QT_TRANSLATE_NOOP("vx::Form1", "Full Screen - Tallimo"),
      QSize(800, 600), QSize(800, 600), Make<Form5>},
-    {GameIndex::Squell, "Squell", "&Squell - catch the squares", "Full Screen - Squell",
+    {GameIndex::Squell, "Squell", QT_TRANSLATE_NOOP("vx::Form1", "&Squell - catch the squares"),
+     QT_TRANSLATE_NOOP("vx::Form1", "Full Screen - Squell"),
      QSize(677, 460), QSize(640, 480), Make<Form6>},
 }};
 

@@ -30,14 +30,14 @@ QString gameNames()
     for (const GameIndex game : kAllGames)
         names << QString::fromLatin1(GameName(game));
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return AboutWindow::tr("%1 and %2").arg(names.join(AboutWindow::tr(", ")), last);
 }
 
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Vexlor Pack"));
+    setWindowTitle(tr("About Vexlor Pack"));
 
     // The launcher's icon at twice its size, every pixel a square block.
     auto* icon = new QLabel(this);
@@ -52,19 +52,19 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     bigger.setBold(true);
     bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
     name->setFont(bigger);
-    version = paragraph(this, QStringLiteral("Version ") + kVersionLine.section(QLatin1Char(' '), -1));
-    auto* about = paragraph(this, QStringLiteral("Five small arcade games for one player: %1.").arg(gameNames()));
-    licence = paragraph(this, QStringLiteral("Copyright 2026 The Vexlor Pack developers.\n"
-                                             "Free software under the MIT licence: use, copy, change and share it "
-                                             "freely; it comes without any warranty."));
-    credits = paragraph(this, QStringLiteral("Made by the Vexlor Pack developers. Every picture and sound is the "
-                                             "pack's own, drawn and synthesised by its tools. Built with Qt %1 "
-                                             "and SDL 2; set in Liberation Sans, Comic Neue and Wine's Tahoma.")
+    version = paragraph(this, tr("Version %1").arg(kVersionLine.section(QLatin1Char(' '), -1)));
+    auto* about = paragraph(this, tr("Five small arcade games for one player: %1.").arg(gameNames()));
+    licence = paragraph(this, tr("Copyright 2026 The Vexlor Pack developers.\n"
+                                 "Free software under the MIT licence: use, copy, change and share it "
+                                 "freely; it comes without any warranty."));
+    credits = paragraph(this, tr("Made by the Vexlor Pack developers. Every picture and sound is the "
+                                 "pack's own, drawn and synthesised by its tools. Built with Qt %1 "
+                                 "and SDL 2; set in Liberation Sans, Comic Neue and Wine's Tahoma.")
                                   .arg(QString::fromLatin1(qVersion())));
 
-    homePage = new QPushButton(QStringLiteral("&Home Page"), this);
-    reportBug = new QPushButton(QStringLiteral("&Report a Bug"), this);
-    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    homePage = new QPushButton(tr("&Home Page"), this);
+    reportBug = new QPushButton(tr("&Report a Bug"), this);
+    closeButton = new QPushButton(tr("&Close"), this);
     homePage->setAutoDefault(false);
     reportBug->setAutoDefault(false);
     closeButton->setDefault(true);
@@ -91,6 +91,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     layout->addSpacing(8);
     layout->addLayout(buttons);
     setFixedWidth(420);
+    // As tall as the texts need at that width: a longer language wraps them to more lines.
+    setFixedHeight(heightForWidth(420));
     closeButton->setFocus();
 }
 

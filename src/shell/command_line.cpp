@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTranslator>
 
 namespace vx {
 
@@ -38,6 +39,15 @@ void acceptQtOptions(QCommandLineParser& parser)
     }
 }
 
+// A message in the player's language where the program has its catalogue, else as
+// written. The line is read before the application starts and can install a
+// translator, so the catalogue is asked directly.
+QString message(const QTranslator* language, const char* english)
+{
+    const QString translated = language ? language->translate("vx::CommandLine", english) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(english) : translated;
+}
+
 CommandLine failure(CommandLine::Action action, const QString& text)
 {
     return {action, std::nullopt, text, CommandLine::kUsageError, {}};
@@ -45,11 +55,12 @@ CommandLine failure(CommandLine::Action action, const QString& text)
 
 // Qt's message for an unknown option quotes it as it was typed: it is made again
 // around the shown form of the name.
-QString errorText(const QCommandLineParser& parser)
+QString errorText(const QCommandLineParser& parser, const QTranslator* language)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("Unknown option %1.").arg(Shown(unknown.first()));
+        return message(language, QT_TRANSLATE_NOOP("vx::CommandLine", "Unknown option %1."))
+            .arg(Shown(unknown.first()));
     return parser.errorText();  // a missing or unwanted value after an option we know
 }
 
@@ -78,7 +89,7 @@ std::optional<GameIndex> GameNamed(const QString& name)
     return std::nullopt;
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine ParseCommandLine(const QStringList& arguments, const QTranslator* language)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -104,13 +115,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
     const QString program =
         arguments.isEmpty() ? QStringLiteral("vexlor") : QFileInfo(arguments.first()).fileName();
-    const QString tryHelp = QStringLiteral("\nTry '%1 --help'.\n").arg(program);
+    const auto say = [language](const char* english) { return message(language, english); };
+    const QString tryHelp =
+        QLatin1Char('\n') + say(QT_TRANSLATE_NOOP("vx::CommandLine", "Try '%1 --help'.")).arg(program) + QLatin1Char('\n');
     if (!parser.parse(arguments))
-        return failure(CommandLine::Action::BadUsage, errorText(parser) + tryHelp);
+        return failure(CommandLine::Action::BadUsage, errorText(parser, language) + tryHelp);
     // An argument that is no option is a fault whatever else is given.
     if (!parser.positionalArguments().isEmpty())
         return failure(CommandLine::Action::BadUsage,
-                       QStringLiteral("Unexpected argument %1.").arg(Shown(parser.positionalArguments().first())) +
+                       say(QT_TRANSLATE_NOOP("vx::CommandLine", "Unexpected argument %1."))
+                               .arg(Shown(parser.positionalArguments().first())) +
                            tryHelp);
     if (parser.isSet(help)) {
         QString text = parser.helpText();
@@ -123,13 +137,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     CommandLine line;
     line.platform = parser.value(QStringLiteral("platform"));
     if (parser.values(play).size() > 1)
-        return failure(CommandLine::Action::BadUsage, QStringLiteral("--play is given more than once: one game at a time.") + tryHelp);
+        return failure(CommandLine::Action::BadUsage,
+                       say(QT_TRANSLATE_NOOP("vx::CommandLine", "--play is given more than once: one game at a time.")) +
+                           tryHelp);
     if (parser.isSet(play)) {
         const QString name = parser.value(play);
         line.play = GameNamed(name);
         if (!line.play)
             return failure(CommandLine::Action::UnknownGame,
-                           QStringLiteral("Unknown game %1. The games are:\n").arg(Shown(name)) + gameList());
+                           say(QT_TRANSLATE_NOOP("vx::CommandLine", "Unknown game %1. The games are:")).arg(Shown(name)) +
+                               QLatin1Char('\n') + gameList());
     }
     return line;
 }

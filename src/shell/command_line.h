@@ -8,6 +8,8 @@
 
 #include "shell/game_index.h"
 
+class QTranslator;
+
 namespace vx {
 
 /// The command line's verdict. Run starts the launcher (and opens play, when
@@ -29,7 +31,9 @@ struct CommandLine {
 inline const QString kVersionLine = QStringLiteral("Vexlor Pack 1.32");
 
 /// Reads arguments (the program's name first). A game's name matches in any letter case.
-CommandLine ParseCommandLine(const QStringList& arguments);
+/// The messages of a fault come from language's catalogue where it has them; the help
+/// stays English, as the manual page is.
+CommandLine ParseCommandLine(const QStringList& arguments, const QTranslator* language = nullptr);
 
 /// An argument as a message shows it: in quotes, cut after 40 characters, with
 /// control characters (a terminal's escapes), quotes and backslashes escaped.

@@ -138,8 +138,8 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
-    QMenu* pleje = menuBar()->addMenu(QStringLiteral("&Play"));
-    QMenu* opc = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* pleje = menuBar()->addMenu(tr("&Play"));
+    QMenu* opc = menuBar()->addMenu(tr("&Options"));
     // A checked item whose handler inverts the mark itself, so the menu's own
     // toggling is undone first.
     const auto addSwitch = [this, opc](const QString& text, std::function<void()> click) {
@@ -155,21 +155,21 @@ void Form1::buildMenus()
     for (const GameIndex game : kAllGames) {
         const int i = MenuIndex(game);
         const GameEntry& entry = GameEntryOf(game);
-        QAction* play = pleje->addAction(QString::fromLatin1(entry.playItem));
+        QAction* play = pleje->addAction(tr(entry.playItem));
         connect(play, &QAction::triggered, this, [this, game] { PlayClick(game); });
         cp.Set(i, play);
-        fsc.Set(i, addSwitch(QString::fromLatin1(entry.fullScreenItem), [this, game] { OptionsClick(game); }));
+        fsc.Set(i, addSwitch(tr(entry.fullScreenItem), [this, game] { OptionsClick(game); }));
     }
     // The player's own switches, after the games' items: the pause, and the sound
     // (checked plays the bank).
     opc->addSeparator();
-    pauseInactive_ = addSwitch(QStringLiteral("Pause when inactive"), [this] { PauseInactiveClick(); });
-    sound_ = addSwitch(QStringLiteral("Sound"), [this] { SoundClick(); });
+    pauseInactive_ = addSwitch(tr("Pause when inactive"), [this] { PauseInactiveClick(); });
+    sound_ = addSwitch(tr("Sound"), [this] { SoundClick(); });
     // The pack's own item, after the games.
     pleje->addSeparator();
-    QAction* about = pleje->addAction(QStringLiteral("&About Vexlor Pack"));
+    QAction* about = pleje->addAction(tr("&About Vexlor Pack"));
     connect(about, &QAction::triggered, this, [this] { ShowAboutWindow(*this); });
-    QAction* hpg = menuBar()->addAction(QStringLiteral("&HomePage"));
+    QAction* hpg = menuBar()->addAction(tr("&HomePage"));
     connect(hpg, &QAction::triggered, this, [this] { HomePageClick(); });
 }
 
@@ -207,7 +207,7 @@ void Form1::Load()
             pauseInactive_->setChecked(*checked);
     });
     Guarded([&] {
-        Label1->setText(QStringLiteral(
+        Label1->setText(tr(
             "Welcome to freeware Vexlor Pack. Choose a game from Play menu and have a fun."));
     });
     Guarded([&] { ComposeBackdrop(*Picture2, *Picture5, 3, 2); });
@@ -349,8 +349,35 @@ bool Form1::ownsMenu(const QObject* object) const
     return false;
 }
 
+namespace {
+
+// The access key of a menu's item or title: the letter after its '&', lower case.
+QChar accessKey(const QAction* item)
+{
+    const QString text = item->text();
+    const qsizetype mark = text.indexOf(QLatin1Char('&'));
+    return mark < 0 || mark + 1 >= text.size() ? QChar() : text.at(mark + 1).toLower();
+}
+
+// Whether a key typed a letter other than the Latin one at its place, and that
+// letter is the access key of one of menu's items: a translated menu's own letters
+// (Cyrillic ones) then work as the key types them.
+bool typesOwnAccessKey(const QWidget* menu, const QString& typed, QChar latin)
+{
+    if (typed.size() != 1 || typed.at(0).toLower() == latin)
+        return false;
+    for (const QAction* item : menu->actions()) {
+        if (accessKey(item) == typed.at(0).toLower())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 // The menus find their items by the letter a key types. A key that types no Latin
-// letter (Cyrillic, Greek) stands for the letter at its place, as the games read it.
+// letter (Cyrillic, Greek) stands for the letter at its place, as the games read it,
+// unless what it types is itself an access key of the menu.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -361,17 +388,18 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         return false;
     const QChar latin = QChar(letter).toLower();
     if (ownsMenu(watched)) {
+        if (typesOwnAccessKey(static_cast<QWidget*>(watched), key.text(), latin))
+            return false;
         QKeyEvent typed(QEvent::KeyPress, Qt::Key_A + (letter - 'A'), key.modifiers(), QString(latin));
         QCoreApplication::sendEvent(watched, &typed);
         return true;
     }
     const bool inWindow = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
-    if (!inWindow || key.modifiers() != Qt::AltModifier)
+    if (!inWindow || key.modifiers() != Qt::AltModifier ||
+        typesOwnAccessKey(menuBar(), key.text(), latin))
         return false;
     for (QAction* title : menuBar()->actions()) {
-        const QString text = title->text();
-        const qsizetype mark = text.indexOf(QLatin1Char('&'));
-        if (mark < 0 || mark + 1 >= text.size() || text.at(mark + 1).toLower() != latin)
+        if (accessKey(title) != latin)
             continue;
         if (title->menu())
             menuBar()->setActiveAction(title);

@@ -96,7 +96,7 @@ void Form4::buildPlayfield()
     bp.Set(1, MakeSource(this, QStringLiteral("bp1")));
 
     // "Continue" lies over the playfield.
-    Command1 = MakeButton(this, QRect(208, 224, 73, 25), QStringLiteral("Continue"), kButtonFace);
+    Command1 = MakeButton(this, QRect(208, 224, 73, 25), tr("Continue"), kButtonFace);
     connect(Command1, &QPushButton::clicked, this, [this] { ContinueClick(); });
 }
 
@@ -109,9 +109,9 @@ void Form4::buildSide()
     Label1.Set(0, title.blue);
     Label1.Set(1, title.white);
 
-    Command3 = MakeButton(this, QRect(488, 128, 129, 25), QStringLiteral("New Game"), kLightYellow);
-    Command4 = MakeButton(this, QRect(488, 160, 129, 25), QStringLiteral("Exit"), kLightGreen);
-    pomc = MakeButton(this, QRect(488, 192, 129, 25), QStringLiteral("Help"), kPink);
+    Command3 = MakeButton(this, QRect(488, 128, 129, 25), tr("New Game"), kLightYellow);
+    Command4 = MakeButton(this, QRect(488, 160, 129, 25), tr("Exit"), kLightGreen);
+    pomc = MakeButton(this, QRect(488, 192, 129, 25), tr("Help"), kPink);
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     connect(pomc, &QPushButton::clicked, this, [this] { HelpClick(); });
@@ -124,7 +124,7 @@ void Form4::buildSide()
         }
     }
 
-    Label4 = MakeLabel(this, QRect(488, 384, 41, 17), QStringLiteral("Score:"), kDarkRed, kTahomaBold);
+    Label4 = MakeLabel(this, QRect(488, 384, 41, 17), tr("Score:"), kDarkRed, kTahomaBold);
     Cash2 = MakeLabel(this, QRect(536, 384, 121, 17), {}, kDarkRed, kTahomaBold);
 }
 
@@ -139,14 +139,14 @@ void Form4::buildHelpPanel()
     bp.Set(0, MakeSource(Picture5, QStringLiteral("bp0")));
     bp.Set(2, MakeSource(Picture5, QStringLiteral("bp2")));
     Label5 = MakeLabel(Picture5, QRect(8, 24, 249, 201), {}, kBlue, kTahoma, true);
-    Command2 = MakeButton(Picture5, QRect(224, 224, 41, 17), QStringLiteral("OK"), kLightGreen);
+    Command2 = MakeButton(Picture5, QRect(224, 224, 41, 17), tr("OK"), kLightGreen);
     connect(Command2, &QPushButton::clicked, this, [this] { OkClick(); });
 }
 
 QString Form4::HelpText()
 {
     const QString lines[] = {
-        QStringLiteral("   Bounzel was written for Vexlor Pack in 2026. "
+        tr("   Bounzel was written for Vexlor Pack in 2026. "
                        "Bounzel is a ball game that you play against the computer. You control "
                        "the light blue player and its grey ball. If the ball falls down you or "
                        "computer can change its color. If your ball drops down on the ground you "
@@ -154,10 +154,10 @@ QString Form4::HelpText()
                        "yellow. Each square has to be at least a half in yellow. Computer can "
                        "paint the squares too. Ball speed depends on a rush."),
         QString(),
-        QStringLiteral("  Use arrows or keys:"),
-        QStringLiteral("   Q-up    A-down    K-left     L-right"),
+        tr("  Use arrows or keys:"),
+        tr("   Q-up    A-down    K-left     L-right"),
         QString(),
-        QStringLiteral("  Good luck. Have a fun."),
+        tr("  Good luck. Have a fun."),
     };
     QStringList text(std::begin(lines), std::end(lines));
     return text.join(QStringLiteral("\r\n"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <cstdlib>
 
+#include <QCoreApplication>
+
 #include "games/carrovan/carrovan_state.h"
 #include "platform/keys.h"
 #include "platform/random.h"
@@ -420,7 +422,7 @@ void UpdateStatus(CarrovanState& state, CarrovanEffects& effects)
 
 QString StatusLine(const CarrovanState& state)
 {
-    return QStringLiteral("  GEAR: %1/%2    DAMAGE: %3%")
+    return QCoreApplication::translate("vx::Form3", "  GEAR: %1/%2    DAMAGE: %3%")
         .arg(GearNumberOf(state, state.GearValue))
         .arg(GearNumberOf(state, state.MaxGear))
         .arg(state.Damage);

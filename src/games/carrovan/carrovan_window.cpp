@@ -31,7 +31,8 @@ const FontSpec kComic9{QStringLiteral("Comic Sans MS"), 9, true};
 const FontSpec kComic975{QStringLiteral("Comic Sans MS"), 9.75, true};
 const FontSpec kArialBold{QStringLiteral("Arial"), 8.25, true};
 
-const char* const kSkills[] = {"Kids", "Medium", "Hard"};
+const char* const kSkills[] = {QT_TRANSLATE_NOOP("vx::Form3", "Kids"), QT_TRANSLATE_NOOP("vx::Form3", "Medium"),
+                                QT_TRANSLATE_NOOP("vx::Form3", "Hard")};
 
 GameTraits carrovanTraits()
 {
@@ -125,9 +126,9 @@ void Form3::buildStatusBar()
 void Form3::buildScorePanel()
 {
     Picture6 = MakePanel(this, QRect(216, 160, 365, 233), kLightYellow);
-    Label1.Set(0, MakeLabel(Picture6, QRect(80, 16, 225, 25), QStringLiteral("GAME OVER, DAMAGE 100%"),
+    Label1.Set(0, MakeLabel(Picture6, QRect(80, 16, 225, 25), tr("GAME OVER, DAMAGE 100%"),
                             kDarkRed, {QStringLiteral("Comic Sans MS"), 11.25, true}));
-    Label2 = MakeLabel(Picture6, QRect(24, 56, 89, 17), QStringLiteral("ROAD SCORE"), Qt::black,
+    Label2 = MakeLabel(Picture6, QRect(24, 56, 89, 17), tr("ROAD SCORE"), Qt::black,
                        kComic9);
     roadbod = MakeLabel(Picture6, QRect(200, 56, 201, 17), QStringLiteral("ROAD SCORE"), kDarkBlue,
                         kComic9);
@@ -149,11 +150,11 @@ void Form3::buildScorePanel()
     zekobodi = MakeLabel(Picture6, QRect(200, 136, 193, 17), QStringLiteral("ROAD SCORE"),
                          kDarkBlue, kComic9);
     Line1 = MakePanel(Picture6, QRect(176, 160, 129, 1), Qt::black);
-    Label3 = MakeLabel(Picture6, QRect(48, 176, 105, 17), QStringLiteral("TOTAL SCORE"),
+    Label3 = MakeLabel(Picture6, QRect(48, 176, 105, 17), tr("TOTAL SCORE"),
                        QColor(0, 0x80, 0), {QStringLiteral("Comic Sans MS"), 9.75, true});
     totalbod = MakeLabel(Picture6, QRect(200, 176, 201, 17), QStringLiteral("ROAD SCORE"),
                          QColor(0xC0, 0, 0xC0), kComic9);
-    Command6 = MakeButton(Picture6, QRect(298, 199, 57, 25), QStringLiteral("OK"),
+    Command6 = MakeButton(Picture6, QRect(298, 199, 57, 25), tr("OK"),
                           QColor(0xFF, 0xC0, 0x80), kComic975);
     connect(Command6, &QPushButton::clicked, this, [this] { NewGame(); });
     Picture6->hide();
@@ -170,9 +171,9 @@ void Form3::buildMenuPanel()
     Label1.Set(1, title.blue);
     Label1.Set(2, title.white);
 
-    Command3 = MakeButton(Picture2, QRect(208, 8, 145, 25), QStringLiteral("New Game"),
+    Command3 = MakeButton(Picture2, QRect(208, 8, 145, 25), tr("New Game"),
                           kLightYellow, kComic975);
-    Command4 = MakeButton(Picture2, QRect(208, 40, 145, 25), QStringLiteral("Exit"),
+    Command4 = MakeButton(Picture2, QRect(208, 40, 145, 25), tr("Exit"),
                           QColor(0xC0, 0xFF, 0xC0), kComic975);
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
@@ -183,7 +184,7 @@ void Form3::buildMenuPanel()
     tekst = MakeLabel(Picture2, QRect(8, 85, 345, 97), {}, kBlue,
                       {QStringLiteral("Comic Sans MS"), 8.25, false}, true);
 
-    Label5 = MakeLabel(Picture2, QRect(16, 184, 89, 17), QStringLiteral("GAME SPEED:"), Qt::black,
+    Label5 = MakeLabel(Picture2, QRect(16, 184, 89, 17), tr("GAME SPEED:"), Qt::black,
                        kComic9);
     Picture8 = new QWidget(Picture2);
     Picture8->setGeometry(104, 184, 25, 17);
@@ -204,23 +205,23 @@ void Form3::buildMenuPanel()
     VScrollbar1->setFocusPolicy(Qt::NoFocus);
     connect(VScrollbar1, &QScrollBar::valueChanged, this, [this] { ApplySpeed(); });
 
-    Command2 = MakeButton(Picture2, QRect(144, 184, 41, 17), QStringLiteral("Save"),
+    Command2 = MakeButton(Picture2, QRect(144, 184, 41, 17), tr("Save"),
                           QColor(0xE0, 0xE0, 0xE0), kArialBold);
     connect(Command2, &QPushButton::clicked, this, [this] { SaveSpeed(); });
 
-    Label4 = MakeLabel(Picture2, QRect(218, 184, 49, 17), QStringLiteral("SKILL:"), Qt::black,
+    Label4 = MakeLabel(Picture2, QRect(218, 184, 49, 17), tr("SKILL:"), Qt::black,
                        kComic9);
     Skill = MakeList(Picture2, QRect(263, 184, 81, 22), kArialBold);
     connect(Skill, &QComboBox::currentIndexChanged, this, [this] { ApplySkill(); });
 
-    Label9 = MakeLabel(Picture2, QRect(112, 206, 153, 17), QStringLiteral("<ESC> to continue"),
+    Label9 = MakeLabel(Picture2, QRect(112, 206, 153, 17), tr("<ESC> to continue"),
                        kDarkRed, kComic975);
     ApplySpeed();
 }
 
 QString Form3::HelpText()
 {
-    return QStringLiteral(
+    return tr(
         "  Carrovan is a Vexlor Pack game. Drive a car on unlimited road without opponent cars. "
         "Collect bags and recovery tools, avoid bombs and rabbits.\r\n"
         "Keyboard keys are:\r\n"
@@ -253,7 +254,7 @@ void Form3::Load()
     Guarded([&] {
         Skill->clear();
         for (const char* skill : kSkills)
-            Skill->addItem(QString::fromLatin1(skill));
+            Skill->addItem(tr(skill));
         Skill->setCurrentIndex(1);
     });
     Guarded([&] { NewGame(); });

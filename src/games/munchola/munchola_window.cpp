@@ -25,15 +25,17 @@ const QColor kWindowColour(0, 192, 192);
 const QColor kBoardColour(192, 255, 255);
 const QColor kButtonFace(240, 240, 240);
 
-const char* const kSkills[] = {"Easy", "Normal", "Hard"};
+const char* const kSkills[] = {QT_TRANSLATE_NOOP("vx::Form2", "Easy"), QT_TRANSLATE_NOOP("vx::Form2", "Normal"),
+                                QT_TRANSLATE_NOOP("vx::Form2", "Hard")};
 
-const char* const kHelpText =
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "vx::Form2",
     "Munchola was written for Vexlor Pack in 2026. Collect all the food as faster as you can. "
     "Use the firetraps to slow down the food. A penguin tries to put out fire.\n"
     "\n"
     "Use arrows or keys:\n"
     "  Q-up  A-down\n"
-    "  K-left   L-right";
+    "  K-left   L-right");
 
 GameTraits muncholaTraits()
 {
@@ -66,17 +68,17 @@ void Form2::buildControls()
         bp.Set(n, sprite);
     }
 
-    Command3 = MakeButton(this, QRect(496, 120, 129, 25), QStringLiteral("New Game"),
+    Command3 = MakeButton(this, QRect(496, 120, 129, 25), tr("New Game"),
                           QColor(255, 255, 192));
-    Command4 = MakeButton(this, QRect(496, 152, 129, 25), QStringLiteral("Exit"),
+    Command4 = MakeButton(this, QRect(496, 152, 129, 25), tr("Exit"),
                           QColor(192, 255, 192));
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
 
-    SkillFrame = MakeFrame(this, QRect(496, 184, 129, 57), QStringLiteral("Skill"), kWindowColour);
+    SkillFrame = MakeFrame(this, QRect(496, 184, 129, 57), tr("Skill"), kWindowColour);
     Skill = MakeList(SkillFrame, QRect(8, 24, 113, 21));
 
-    pingo = MakeCheckBox(this, QRect(496, 256, 113, 17), QStringLiteral("Use penguin"),
+    pingo = MakeCheckBox(this, QRect(496, 256, 113, 17), tr("Use penguin"),
                          kWindowColour);
     pingo->setChecked(true);
 
@@ -92,7 +94,7 @@ void Form2::buildControls()
                       {QStringLiteral("Tahoma"), 9.75, true});
 
     // Made last, so it lies on top of the board.
-    Command1 = MakeButton(this, QRect(200, 200, 81, 25), QStringLiteral("Continue"), kButtonFace);
+    Command1 = MakeButton(this, QRect(200, 200, 81, 25), tr("Continue"), kButtonFace);
     connect(Command1, &QPushButton::clicked, this, [this] { ContinueClick(); });
     SetKeyboardButtons({Command1, Command3, nullptr});
 }
@@ -107,7 +109,7 @@ void Form2::Load()
     Guarded([&] {
         Skill->clear();
         for (const char* skill : kSkills)
-            Skill->addItem(QString::fromLatin1(skill));
+            Skill->addItem(tr(skill));
         Skill->setCurrentIndex(1);
     });
     Guarded([&] { SwitchDisplayMode(); });
@@ -119,7 +121,7 @@ void Form2::Load()
             sprite->setBoxSize(20, 20);
         });
     }
-    Guarded([&] { Label5->setText(QString::fromLatin1(kHelpText)); });
+    Guarded([&] { Label5->setText(tr(kHelpText)); });
     Guarded([&] { ResetBoard(); });
 }
 

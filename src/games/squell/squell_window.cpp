@@ -25,18 +25,20 @@ const QColor kScoreRed(64, 0, 0);
 const QColor kHelpBack(255, 224, 192);
 const QColor kButtonFace(240, 240, 240);
 
-const char* const kSkills[] = {"Easy", "Normal", "Hard"};
+const char* const kSkills[] = {QT_TRANSLATE_NOOP("vx::Form6", "Easy"), QT_TRANSLATE_NOOP("vx::Form6", "Normal"),
+                                QT_TRANSLATE_NOOP("vx::Form6", "Hard")};
 
 const char* const kHelpLines[] = {
+    QT_TRANSLATE_NOOP("vx::Form6",
     "   Welcome to Squell, written by the Vexlor Pack team in 2026. Prevent the falling "
     "squares from touching the ground. The catch is that you have to clean the squares in order "
     "to see the incoming squares and you have obstacles. If you push a flower on a present you "
-    "can collect a bag.",
+    "can collect a bag."),
     "",
-    "  Use arrows or keys:",
-    "   Q-up    A-down    K-left     L-right",
+    QT_TRANSLATE_NOOP("vx::Form6", "  Use arrows or keys:"),
+    QT_TRANSLATE_NOOP("vx::Form6", "   Q-up    A-down    K-left     L-right"),
     "",
-    "  Good luck. Have a fun."};
+    QT_TRANSLATE_NOOP("vx::Form6", "  Good luck. Have a fun.")};
 
 const char* const kBpFiles[] = {"flame", "flower", "square", "present", "bag"};
 const char* const kCovoFiles[] = {"player_up", "player_right", "player_down", "player_left"};
@@ -50,7 +52,7 @@ QString helpText()
 {
     QStringList lines;
     for (const char* line : kHelpLines)
-        lines << QString::fromLatin1(line);
+        lines << Form6::tr(line);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -69,7 +71,7 @@ Form6::Form6(GameHost& launcher) : GameForm(launcher, squellTraits())
 
     buildSideControls();
     // Made after the board, so each lies on top of it; the help panel covers "Continue".
-    Command1 = MakeButton(this, QRect(200, 208, 73, 25), QStringLiteral("Continue"), kButtonFace);
+    Command1 = MakeButton(this, QRect(200, 208, 73, 25), tr("Continue"), kButtonFace);
     connect(Command1, &QPushButton::clicked, this, [this] { ContinueClick(); });
     buildHelpPanel();
     SetKeyboardButtons({Command1, Command3, pomc, Command2});
@@ -78,17 +80,17 @@ Form6::Form6(GameHost& launcher) : GameForm(launcher, squellTraits())
 
 void Form6::buildSideControls()
 {
-    Command3 = MakeButton(this, QRect(488, 120, 129, 25), QStringLiteral("New Game"),
+    Command3 = MakeButton(this, QRect(488, 120, 129, 25), tr("New Game"),
                           QColor(255, 255, 192));
     Command4 =
-        MakeButton(this, QRect(488, 152, 129, 25), QStringLiteral("Exit"), QColor(192, 255, 192));
+        MakeButton(this, QRect(488, 152, 129, 25), tr("Exit"), QColor(192, 255, 192));
     pomc =
-        MakeButton(this, QRect(488, 184, 129, 25), QStringLiteral("Help"), QColor(255, 192, 255));
+        MakeButton(this, QRect(488, 184, 129, 25), tr("Help"), QColor(255, 192, 255));
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     connect(pomc, &QPushButton::clicked, this, [this] { HelpClick(); });
 
-    Frame1 = MakeFrame(this, QRect(488, 216, 129, 57), QStringLiteral("Skill"), kWindowBack);
+    Frame1 = MakeFrame(this, QRect(488, 216, 129, 57), tr("Skill"), kWindowBack);
     Skill = MakeList(Frame1, QRect(8, 24, 113, 21));
 
     const TitlePair title =
@@ -97,7 +99,7 @@ void Form6::buildSideControls()
     Label1.Set(0, title.blue);
     Label1.Set(1, title.white);
 
-    Label4.Set(0, MakeLabel(this, QRect(488, 376, 41, 17), QStringLiteral("Score:"), kScoreRed,
+    Label4.Set(0, MakeLabel(this, QRect(488, 376, 41, 17), tr("Score:"), kScoreRed,
                             kTahomaBold));
     Cash2 = MakeLabel(this, QRect(536, 376, 121, 17), {}, kScoreRed, kTahomaBold);
 }
@@ -107,7 +109,7 @@ void Form6::buildHelpPanel()
     Picture5 = MakePanel(this, QRect(97, 120, 275, 233), kHelpBack);
     Label5 = MakeLabel(Picture5, QRect(16, 40, 233, 185), {}, kTitleBlue, kTahoma, true);
     Command2 =
-        MakeButton(Picture5, QRect(225, 207, 41, 17), QStringLiteral("OK"), QColor(192, 255, 192));
+        MakeButton(Picture5, QRect(225, 207, 41, 17), tr("OK"), QColor(192, 255, 192));
     connect(Command2, &QPushButton::clicked, this, [this] { OkClick(); });
 
     auto makeSource = [this](const char* file) {
@@ -147,7 +149,7 @@ void Form6::Load()
     Guarded([&] {
         Skill->clear();
         for (const char* skill : kSkills)
-            Skill->addItem(QString::fromLatin1(skill));
+            Skill->addItem(tr(skill));
         Skill->setCurrentIndex(1);
     });
     Guarded([&] { SeedRandom(); });

@@ -23,13 +23,16 @@ const QColor kCyan(0, 255, 255);
 const QColor kCaptionBlue(0, 0, 255);
 const QColor kValueRed(64, 0, 0);
 
-const char* const kSkills[] = {"Easy skill", "Medium skill", "Hard skill"};
+const char* const kSkills[] = {QT_TRANSLATE_NOOP("vx::Form5", "Easy skill"),
+                                QT_TRANSLATE_NOOP("vx::Form5", "Medium skill"),
+                                QT_TRANSLATE_NOOP("vx::Form5", "Hard skill")};
 
-const char* const kHelpText =
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "vx::Form5",
     "   Tallimo is a Vexlor Pack game. Use arrow keys to move the ship, <ESC> for this menu. "
     "Collect the exact sequence of letters. If you collect digits you get points. If you collect "
     "wrong letter you lose points and you'll have to collect the same sequence again. When a "
-    "sequence is collected you get bonus.";
+    "sequence is collected you get bonus.");
 
 GameTraits tallimoTraits()
 {
@@ -61,11 +64,11 @@ void Form5::buildStatusBar()
     auto label = [this](int x, int width, const QString& text, QColor colour) {
         return MakeLabel(Picture4, QRect(x, 1, width, 17), text, colour, kTahomaBold);
     };
-    Label4.Set(1, label(56, 65, QStringLiteral("Sequence:"), kCaptionBlue));
+    Label4.Set(1, label(56, 65, tr("Sequence:"), kCaptionBlue));
     Label5 = label(128, 121, {}, kValueRed);
-    Label4.Set(0, label(328, 41, QStringLiteral("Score:"), kCaptionBlue));
+    Label4.Set(0, label(328, 41, tr("Score:"), kCaptionBlue));
     Cash2 = label(376, 121, {}, kValueRed);
-    Label4.Set(3, label(544, 49, QStringLiteral("Hiscore:"), kCaptionBlue));
+    Label4.Set(3, label(544, 49, tr("Hiscore:"), kCaptionBlue));
     Label6 = label(600, 121, {}, kValueRed);
     Picture4->hide();
 }
@@ -85,22 +88,22 @@ void Form5::buildMenuPanel()
     Label1.Set(0, title.blue);
     Label1.Set(1, title.white);
 
-    Command3 = MakeButton(Picture3, QRect(229, 8, 113, 19), QStringLiteral("New Game"),
+    Command3 = MakeButton(Picture3, QRect(229, 8, 113, 19), tr("New Game"),
                           QColor(255, 255, 192));
-    Command4 = MakeButton(Picture3, QRect(229, 32, 113, 19), QStringLiteral("Exit"),
+    Command4 = MakeButton(Picture3, QRect(229, 32, 113, 19), tr("Exit"),
                           QColor(192, 255, 192));
     connect(Command3, &QPushButton::clicked, this, [this] { NewGameClick(); });
     connect(Command4, &QPushButton::clicked, this, [this] { ExitClick(); });
     SetKeyboardButtons({nullptr, Command3, nullptr});
     SetPadKeys({.start = KeyCode::Escape});
 
-    Label4.Set(2, MakeLabel(Picture3, QRect(8, 80, 337, 65), QString::fromLatin1(kHelpText),
+    Label4.Set(2, MakeLabel(Picture3, QRect(8, 80, 337, 65), tr(kHelpText),
                             kCaptionBlue, kTahoma, true));
 
     menu2 = MakeList(Picture3, QRect(32, 154, 105, 21));
     connect(menu2, &QComboBox::currentIndexChanged, this, [this] { ApplySkill(); });
 
-    Label9 = MakeLabel(Picture3, QRect(192, 157, 153, 17), QStringLiteral("<ESC> to continue"),
+    Label9 = MakeLabel(Picture3, QRect(192, 157, 153, 17), tr("<ESC> to continue"),
                        QColor(192, 0, 0), kTahomaBold);
 }
 
@@ -149,7 +152,7 @@ void Form5::Load()
     Guarded([&] {
         menu2->clear();
         for (const char* skill : kSkills)
-            menu2->addItem(QString::fromLatin1(skill));
+            menu2->addItem(tr(skill));
         menu2->setCurrentIndex(1);
     });
     Guarded([&] { SwitchDisplayMode(); });
