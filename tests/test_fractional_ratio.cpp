@@ -34,7 +34,7 @@ constexpr QRgb kFormColour = 0xFF00FFFFu;
 class StripesForm final : public GameForm {
 public:
     StripesForm(Form1& launcher, bool fullScreen, QSize mode)
-        : GameForm(launcher, {GameIndex::Munchola, QSize(640, 480), QSize(640, 480), {}}),
+        : GameForm(launcher, {GameIndex::Munchola, {}}),
           fullScreen_(fullScreen), mode_(mode)
     {
         setAutoFillBackground(true);
