@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "shell/form1.h"
+#include "platform/number_text.h"
 #include "shell/settings_store.h"
 #include "support/as_ordinary_user.h"
 #include "support/caught_stderr.h"
@@ -894,7 +895,7 @@ void TestSettingsStore::toInt16RoundsHalvesToEvenWithin16Bits()
     QFETCH(QString, text);
     QFETCH(bool, converts);
     QFETCH(int, expected);
-    const std::optional<int16_t> value = SettingsStore::ToInt16(text);
+    const std::optional<int16_t> value = Int16OfText(text);
     QCOMPARE(value.has_value(), converts);
     if (value)
         QCOMPARE(int(*value), expected);

@@ -207,12 +207,6 @@ int PictureBox::bandRowsFrom(int top) const
     return wanted - top;
 }
 
-void PictureBox::Cls()
-{
-    surface_.clear();
-    Refresh();
-}
-
 void PictureBox::requestPaint()
 {
     bandTop_ = -1;

@@ -35,8 +35,6 @@ public:
     /// the picture of one moment is shown in bands of rows, a band per call, so
     /// that no call pays for more than a share of its frame.
     void Refresh();
-    /// Clears the surface to its base picture and shows it.
-    void Cls();
 
     /// A window whose pictures come faster than the screen shows them may draw its
     /// surface only when it is to be shown: compose is called each time the box is

@@ -30,11 +30,10 @@ public:
     /// The source's size, the target's size, the scale (target pixels per source
     /// pixel) and where the source's top-left corner lies on the target.
     void setGeometry(QSize source, QSize target, double scale, QPointF origin);
-    QSize sourceSize() const { return source_; }
     QSize targetSize() const { return target_; }
 
     /// Fills area of target (an RGB32 image of targetSize()) from source (an RGB32
-    /// or ARGB32 image of sourceSize()). Alpha never changes the colours: it is
+    /// or ARGB32 image of the source size given to setGeometry). Alpha never changes the colours: it is
     /// mixed like them, so an opaque source gives opaque pixels.
     void scale(const QImage& source, QImage& target, const QRect& area) const;
     /// The same as scale() with plain C++ loops whatever the build, giving exactly

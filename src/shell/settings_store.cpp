@@ -28,6 +28,7 @@
 #include <cstring>
 #include <list>
 
+#include "platform/number_text.h"
 #include "shell/ini_text.h"
 #include "shell/settings_lock.h"
 
@@ -80,15 +81,6 @@ bool reportUnsaved(bool& reported, const QString& path, const QString& reason)
                          reason.toLocal8Bit().constData());
     }
     return false;
-}
-
-std::optional<double> toNumber(const QString& text)
-{
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
-        return std::nullopt;
-    return number;
 }
 
 QString errorText(int error)
@@ -645,20 +637,9 @@ std::optional<bool> SettingsStore::ToBool(const QString& text)
         return true;
     if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
         return false;
-    if (const auto number = toNumber(trimmed))
+    if (const auto number = NumberOfText(trimmed))
         return *number != 0.0;
     return std::nullopt;
-}
-
-std::optional<int16_t> SettingsStore::ToInt16(const QString& text)
-{
-    const auto number = toNumber(text);
-    if (!number)
-        return std::nullopt;
-    const double rounded = std::nearbyint(*number);  // default rounding: halves to even
-    if (rounded < -32768.0 || rounded > 32767.0)
-        return std::nullopt;
-    return static_cast<int16_t>(rounded);
 }
 
 }  // namespace vx

@@ -74,8 +74,6 @@ public:
     static QString FromBool(bool value);
     /// "True"/"False" in any letter case, or a number (0 is false); anything else fails.
     static std::optional<bool> ToBool(const QString& text);
-    /// A decimal number rounded to the nearest integer, halves to even; fails outside 16 bits.
-    static std::optional<int16_t> ToInt16(const QString& text);
 
     /// Files larger than this are not the store's (its keys take a few hundred bytes).
     static constexpr qint64 kLargestFile = 1 << 20;

@@ -6,7 +6,7 @@
 #include "games/carrovan/carrovan_state.h"
 #include "platform/keys.h"
 #include "platform/random.h"
-#include "shell/settings_store.h"
+#include "platform/number_text.h"
 
 namespace vx {
 
@@ -176,7 +176,7 @@ int ShownSpeedOf(int value)
 
 bool StoredSpeed(const QString& text, int16_t& value)
 {
-    const std::optional<int16_t> number = SettingsStore::ToInt16(text);
+    const std::optional<int16_t> number = Int16OfText(text);
     if (!number || *number < kSpeedMin || *number > kSpeedMax)
         return false;
     value = *number;
