@@ -161,6 +161,31 @@ private:
     const test::GameRig& rig_;
 };
 
+// Whether a key came up in a window.
+class KeyReleaseSeen : public QObject {
+public:
+    KeyReleaseSeen(const QWidget& window, Qt::Key key) : window_(window), key_(key)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeyReleaseSeen() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_ &&
+            static_cast<QKeyEvent*>(event)->key() == key_)
+            seen = true;
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    Qt::Key key_;
+};
+
 QMenu* PlayMenu(const Form1& launcher)
 {
     return launcher.menuBar()->actions().at(0)->menu();
@@ -188,6 +213,18 @@ QString OpenFromTheLauncher(test::GameRig& rig, Way way, const QString& keyOfP =
         const QString letter =
             keyOfLetter.isEmpty() ? QString(item->text().at(item->text().indexOf(QLatin1Char('&')) + 1).toLower())
                                   : keyOfLetter;
+        if (OnSway()) {
+            // A Wayland client cannot tell that it has the keyboard: sway is asked to
+            // focus the launcher, and gives it the keyboard with the first key typed
+            // after. A Shift first, seen to arrive, so that Alt+P finds the window
+            // holding the keyboard already.
+            if (!FocusOnSway(launcher))
+                return QStringLiteral("sway could not focus the launcher");
+            const KeyReleaseSeen shift(launcher, Qt::Key_Shift);
+            if (!Type({QStringLiteral("Shift_L")}) ||
+                !QTest::qWaitFor([&] { return shift.seen; }, kPatienceMs))
+                return QStringLiteral("the launcher never heard a key");
+        }
         if (!Type({QStringLiteral("alt+") + keyOfP}) || !menuShows())
             return QStringLiteral("Alt+P did not open the Play menu");
         if (!Type({letter}))
@@ -311,8 +348,6 @@ private slots:
         QFETCH(Way, way);
         if (way == Way::PlayMenuByMouse && OnSway())
             QSKIP("the headless compositor has no pointer to click with");
-        if (way == Way::PlayMenuByKeyboard && OnSway())
-            QSKIP("Alt+P typed by a virtual keyboard does not open the menu bar's menu on the headless sway");
         // XWayland takes the modifiers from the compositor, not from keys typed
         // through its test extension, and a pointer moved through it ends the server.
         if (way != Way::PlayOption && !OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
@@ -343,8 +378,7 @@ private slots:
         QFETCH(bool, fullScreen);
         test::GameRig rig(game, fullScreen, {}, test::GameRig::Opening::Unopened);
         FramesStoppedAtShow stopped(rig);
-        // On sway the menu bar's Alt+P cannot be typed: the game opens as --play opens it.
-        const QString failed = OpenFromTheLauncher(rig, OnSway() ? Way::PlayOption : Way::PlayMenuByKeyboard);
+        const QString failed = OpenFromTheLauncher(rig, Way::PlayMenuByKeyboard);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QTRY_VERIFY_WITH_TIMEOUT(rig.front().isActiveWindow(), 60000);
         QVERIFY(Type({QStringLiteral("Tab")}));
