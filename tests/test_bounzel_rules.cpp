@@ -603,8 +603,8 @@ private slots:
         Random random;
         random.Queue({draw});
         const ComputerSteps steps = SteerComputer(st, random);
-        QCOMPARE(steps.a, a);
-        QCOMPARE(steps.b, b);
+        QCOMPARE(steps.across, a);
+        QCOMPARE(steps.down, b);
     }
 
     void computerStaysInsideTheField()

@@ -185,68 +185,83 @@ void CountDownPulses(BounzelState& st)
     }
 }
 
+namespace {
+// How the computer's paddle reads the ball.
+constexpr int kFollowSpan = 24;      // a rising ball this far right of the paddle's left edge is under it
+constexpr int kAimAhead = 32;        // the height a falling ball is aimed at: BallY + 32 / BallSpeedY
+constexpr int16_t kRiseTopY = 64;    // the paddle rises with a rising ball down to this height
+constexpr int kNearRows = 64;        // a grey ball this close in height is dodged
+constexpr int kClearance = 32;       // sideways room kept from a grey ball
+constexpr int kFarLeft = 79;         // a grey ball further left than this is followed left
+constexpr int kNearRight = 112;      // a grey ball at most this far right is followed right
+constexpr int16_t kRestY = 160;      // with no sideways move the paddle sinks to this height
+}  // namespace
+
 ComputerSteps SteerComputer(const BounzelState& st, Random& random)
 {
-    const int g = random.Below(2);
-    const int m = 24 * g;
+    // A coin each frame makes the paddle's aim a little uneven: its reach to the
+    // right is 0 or 24 pixels, to the left 0 or 8.
+    const int coin = random.Below(2);
+    const int reach = 24 * coin;
     const bool rising = st.BallDirY == -1;
     const bool falling = st.BallDirY == 1;
-    ComputerSteps s;
+    ComputerSteps steps;
     if (st.BallColour == S::kBlue || rising) {
         // Under the computer's own ball, or a ball going up: follow it.
-        if ((rising && !(st.CompX < st.BallX && st.BallX < st.CompX + 24)) || falling) {
-            if (st.CompX > 0 && st.BallX < st.CompX + 8 * g)
-                s.a = -1;
-            else if (st.CompX < S::kCompMaxX && st.BallX > st.CompX + m)
-                s.a = 1;
+        if ((rising && !(st.CompX < st.BallX && st.BallX < st.CompX + kFollowSpan)) || falling) {
+            if (st.CompX > 0 && st.BallX < st.CompX + 8 * coin)
+                steps.across = -1;
+            else if (st.CompX < S::kCompMaxX && st.BallX > st.CompX + reach)
+                steps.across = 1;
         }
-        const int w = st.BallY + (st.BallSpeedY != 0 ? 32 / st.BallSpeedY : 0);
-        if ((falling && w < st.CompY && st.BallSpeedY != 16 && st.CompY > 0) ||
-            (rising && st.CompY > 64))
-            s.b = -1;
-        else if (falling && st.CompY < S::kPaddleMaxY && st.CompY < w)
-            s.b = 1;
-        return s;
+        const int aimY = st.BallY + (st.BallSpeedY != 0 ? kAimAhead / st.BallSpeedY : 0);
+        if ((falling && aimY < st.CompY && st.BallSpeedY != 16 && st.CompY > 0) ||
+            (rising && st.CompY > kRiseTopY))
+            steps.down = -1;
+        else if (falling && st.CompY < S::kPaddleMaxY && st.CompY < aimY)
+            steps.down = 1;
+        return steps;
     }
     // The player's grey ball falls: keep out of its way, never moving up.
-    bool down = false;
-    if (std::abs(st.CompY - st.BallY) <= 64) {
-        if (st.BallDirX == -1 && st.BallX >= st.CompX + m &&
-            std::abs(st.CompX - st.BallX + 32) > 32) {
-            if (st.CompX > 287)
-                down = st.CompY < S::kPaddleMaxY;
+    bool sink = false;
+    if (std::abs(st.CompY - st.BallY) <= kNearRows) {
+        if (st.BallDirX == -1 && st.BallX >= st.CompX + reach &&
+            std::abs(st.CompX - st.BallX + kClearance) > kClearance) {
+            if (st.CompX >= S::kCompMaxX)
+                sink = st.CompY < S::kPaddleMaxY;
             else
-                s.a = 1;
+                steps.across = 1;
         }
-        if (st.BallDirX == 1 && st.CompX + m + 32 >= st.BallX && std::abs(st.CompX - st.BallX) > 32) {
-            if (st.CompX < 1) {
+        if (st.BallDirX == 1 && st.CompX + reach + kClearance >= st.BallX &&
+            std::abs(st.CompX - st.BallX) > kClearance) {
+            if (st.CompX <= 0) {
                 if (st.CompY < S::kPaddleMaxY)
-                    down = true;
+                    sink = true;
             } else {
-                s.a = -1;
+                steps.across = -1;
             }
         }
     }
-    if (s.a == 0) {
-        const bool wellBelow = st.BallY - st.CompY > 32;
+    if (steps.across == 0) {
+        const bool wellBelow = st.BallY - st.CompY > kClearance;
         if (st.BallDirX == -1 &&
-            (st.CompX - st.BallX > 79 || (wellBelow && st.BallX < st.CompX)) && st.CompX > 0)
-            s.a = -1;
+            (st.CompX - st.BallX > kFarLeft || (wellBelow && st.BallX < st.CompX)) && st.CompX > 0)
+            steps.across = -1;
         else if (st.BallDirX == 1 &&
-                 (st.BallX - st.CompX - m <= 112 ||
-                  (wellBelow && st.CompX + st.BallSpeedX + m < st.BallX)) &&
+                 (st.BallX - st.CompX - reach <= kNearRight ||
+                  (wellBelow && st.CompX + st.BallSpeedX + reach < st.BallX)) &&
                  st.CompX < S::kCompMaxX)
-            s.a = 1;
+            steps.across = 1;
     }
-    s.b = (down || (s.a == 0 && falling && st.CompY < 160)) ? 1 : 0;
-    return s;
+    steps.down = (sink || (steps.across == 0 && falling && st.CompY < kRestY)) ? 1 : 0;
+    return steps;
 }
 
 void MoveComputer(BounzelState& st, ComputerSteps steps)
 {
-    st.CompX = Clip(st.CompX + S::kPaddleStep * steps.a);
-    st.CompY = Clip(st.CompY + S::kPaddleStep * steps.b);
-    CountRush(st.CompRush, steps.b);
+    st.CompX = Clip(st.CompX + S::kPaddleStep * steps.across);
+    st.CompY = Clip(st.CompY + S::kPaddleStep * steps.down);
+    CountRush(st.CompRush, steps.down);
 }
 
 void MovePlayer(BounzelState& st)

@@ -90,8 +90,8 @@ struct BounzelState {
 
 /// A computer paddle's step in each direction, -1, 0 or 1.
 struct ComputerSteps {
-    int a = 0;  // across
-    int b = 0;  // up or down
+    int across = 0;  // -1 left, 1 right
+    int down = 0;    // -1 up, 1 down
 };
 
 /// The square under the ball's centre.
