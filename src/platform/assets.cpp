@@ -44,18 +44,29 @@ void note(const QString& path, bool found)
 // reader only notes them (gamma, chromaticities, a colour profile or sRGB).
 bool ReadsAlike(const QByteArray& data, bool& alpha)
 {
+    // The file: an 8-byte signature, then chunks of a 4-byte length, a 4-byte type,
+    // the data and a 4-byte checksum. The first chunk is the header (13 bytes: width,
+    // height, bit depth, colour type, ...).
     static constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+    constexpr size_t kChunkHead = 8;
+    constexpr size_t kChunkCheck = 4;
+    constexpr size_t kHeaderType = sizeof kSignature + 4;
+    constexpr size_t kHeaderData = sizeof kSignature + kChunkHead;
+    constexpr size_t kDepthAt = kHeaderData + 8;
+    constexpr size_t kColourTypeAt = kDepthAt + 1;
+    constexpr size_t kHeaderEnd = kHeaderData + 13 + kChunkCheck;
     const auto size = static_cast<size_t>(data.size());
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    if (size < 33 || std::memcmp(bytes, kSignature, 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+    if (size < kHeaderEnd || std::memcmp(bytes, kSignature, sizeof kSignature) != 0 ||
+        std::memcmp(bytes + kHeaderType, "IHDR", 4) != 0)
         return false;
-    const unsigned depth = bytes[24];
-    const unsigned colourType = bytes[25];
+    const unsigned depth = bytes[kDepthAt];
+    const unsigned colourType = bytes[kColourTypeAt];
     if (depth != 8 || (colourType != PNG_COLOR_TYPE_RGB && colourType != PNG_COLOR_TYPE_RGB_ALPHA))
         return false;
     alpha = colourType == PNG_COLOR_TYPE_RGB_ALPHA;
-    // The chunks before the image data: length, type, data, checksum.
-    for (size_t at = 8; at + 8 <= size;) {
+    // The chunks before the image data.
+    for (size_t at = sizeof kSignature; at + kChunkHead <= size;) {
         const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) |
                               (size_t{bytes[at + 2]} << 8) | size_t{bytes[at + 3]};
         const char* type = reinterpret_cast<const char*>(bytes + at + 4);
@@ -65,9 +76,9 @@ bool ReadsAlike(const QByteArray& data, bool& alpha)
             if (std::memcmp(type, corrects, 4) == 0)
                 return false;
         }
-        if (length > size - at - 12)
+        if (length > size - at - kChunkHead - kChunkCheck)
             return false;
-        at += 12 + length;
+        at += kChunkHead + length + kChunkCheck;
     }
     return false;
 }
