@@ -47,7 +47,7 @@ public:
 
 class DemoForm final : public vx::GameForm {
 public:
-    DemoForm(vx::Form1& launcher, const Options& options) : GameForm(launcher, {vx::GameIndex::Munchola, QSize(640, 480), QSize(640, 480), {}}),
+    DemoForm(vx::Form1& launcher, const Options& options) : GameForm(launcher, {vx::GameIndex::Munchola, {}}),
           options_(options)
     {
         setWindowTitle(QStringLiteral("Full-screen check"));
