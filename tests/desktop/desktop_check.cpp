@@ -39,6 +39,13 @@ bool OnSway()
     return OnWayland() && qEnvironmentVariableIsSet("SWAYSOCK");
 }
 
+// An X client of a Wayland compositor: the compositor, not the X server, holds the
+// keyboard.
+bool UnderXWayland()
+{
+    return !OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
 bool CanType()
 {
     return !OnWayland() || OnSway();
@@ -350,7 +357,7 @@ private slots:
             QSKIP("the headless compositor has no pointer to click with");
         // XWayland takes the modifiers from the compositor, not from keys typed
         // through its test extension, and a pointer moved through it ends the server.
-        if (way != Way::PlayOption && !OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        if (way != Way::PlayOption && UnderXWayland())
             QSKIP("under XWayland neither Alt+P nor a click can be typed through the test extension");
         test::GameRig rig(game, fullScreen, {}, test::GameRig::Opening::Unopened);
         FramesStoppedAtShow stopped(rig);
@@ -372,7 +379,7 @@ private slots:
     // keyboard back to the game.
     void tabGivesTheWindowsControlsTheKeyboard()
     {
-        if (!CanType() || (!OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY")))
+        if (!CanType() || UnderXWayland())
             QSKIP("Alt+P can be typed neither on the headless weston nor through XWayland's test extension");
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
@@ -408,7 +415,7 @@ private slots:
     // game, Q is the game's up, and Ctrl+W closes the window.
     void keysGoByTheirPlaceOnLayoutsWithoutLatinLetters()
     {
-        if (OnWayland() || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        if (OnWayland() || UnderXWayland())
             QSKIP("the compositor, not the X server, holds the layout");
         QFETCH(QString, layout);
         QFETCH(QStringList, keys);
@@ -434,7 +441,7 @@ private slots:
         if (!CanType())
             QSKIP("a client of the headless weston can neither type keys nor take the keyboard from another window");
         // Under XWayland the compositor, not a client's request, moves the keyboard.
-        if (!OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        if (UnderXWayland())
             QSKIP("under XWayland a client cannot take the keyboard from another window");
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
