@@ -214,8 +214,7 @@ void GameForm::ExitClick()
 // until the loop stops still silences the clips and gives the desktop its mode back.
 void GameForm::closeEvent(QCloseEvent* event)
 {
-    bool putOff = false;
-    Guarded([&] { putOff = clickLoop_ && clickLoop_->PutOffClose(); });
+    const bool putOff = clickLoop_ && clickLoop_->PutOffClose();
     bool allowed = true;
     Guarded([&] { allowed = QueryUnload(); });
     for (int clip : traits_.clipsStoppedOnClose)
