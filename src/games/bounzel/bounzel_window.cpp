@@ -169,11 +169,9 @@ void Form4::Load()
 {
     Guarded([&] { Picture1->surface().setPicture(launcher().Picture2->surface().picture()); });
     Guarded([&] { ApplyWindowStyle(); });
-    Guarded([&] {
-        loop_.CloseRequested = false;
-        st_.NewGameRequested = false;
-        loop_.Running = false;
-    });
+    loop_.CloseRequested = false;
+    st_.NewGameRequested = false;
+    loop_.Running = false;
     Guarded([&] {
         for (PictureBox* hidden : {p1, p2, b1, b2, pz1, pz2, Picture2})
             hidden->hide();
@@ -218,7 +216,7 @@ void Form4::NewGame()
         Picture5->hide();
     });
     Guarded([&] { ClearSquares(); });
-    Guarded([&] { ResetCounts(st_); });
+    ResetCounts(st_);
     Guarded([&] {
         for (int i = 0; i <= 2; ++i) {
             lopte.With(i, [&](QLabel& indicator) {
@@ -334,15 +332,11 @@ void Form4::ContinueClick()
 {
     if (!loop_.CanStart())
         return;
-    Guarded([&] {
-        loop_.CloseRequested = false;
-        pomc->setEnabled(false);
-    });
+    loop_.CloseRequested = false;
+    Guarded([&] { pomc->setEnabled(false); });
     Guarded([&] { ServeBall(); });
-    Guarded([&] {
-        loop_.Running = true;
-        Command1->hide();
-    });
+    loop_.Running = true;
+    Guarded([&] { Command1->hide(); });
     loop_.Run(*this, [this] { GameLoop(); });
 }
 
