@@ -415,18 +415,16 @@ void Form3::SaveSpeed()
 void Form3::NewGame()
 {
     paceUnchanged_ = false;
+    roadPending_ = false;
     Guarded([&] {
-        roadPending_ = false;
         field->surface().clear();
         Picture2->hide();
         Picture7->hide();
     });
-    Guarded([&] {
-        st_.LastSampleX = 0;
-        st_.PrevSampleX = 0;
-        st_.Running = false;
-        SeedRandom();
-    });
+    st_.LastSampleX = 0;
+    st_.PrevSampleX = 0;
+    st_.Running = false;
+    Guarded([&] { SeedRandom(); });
     Guarded([&] {
         Fill(pics_.ometalo[S::Bag], bagIcon_);
         Fill(pics_.ometalo[S::Rabbit], rabbitIcon_);
@@ -441,21 +439,17 @@ void Form3::NewGame()
         for (Surface& road : pics_.Picturex)
             road.resize(S::kWidth, S::kRoadHeight);
     });
-    Guarded([&] { ResetRoadState(st_); });
-    Guarded([&] {
-        vx::ApplySkill(st_, SkillIndex());
-        FillGearNumbers(st_);
-    });
+    ResetRoadState(st_);
+    vx::ApplySkill(st_, SkillIndex());
+    FillGearNumbers(st_);
     Guarded([&] {
         for (PictureBox* sprite : {autic, auticl, auticd})
             sprite->hide();
         autic->setGeometry(st_.CarX, S::kCarTop, S::kCell, S::kCell);
     });
     Guarded([&] { UpdateStatus(); });
-    Guarded([&] {
-        st_.SpeedFactor = 1;
-        LoadSpeed();
-    });
+    st_.SpeedFactor = 1;
+    Guarded([&] { LoadSpeed(); });
     Guarded([&] { StartRoad(); });
     Guarded([&] {
         Skill->setEnabled(true);
@@ -472,9 +466,9 @@ void Form3::StartRoad()
     });
     Guarded([&] { DrawFirstStretch(st_, pics_, SharedRandom()); });
     Guarded([&] { BlitRoad(); });
+    st_.StepCounter = 0;
+    st_.Running = true;
     Guarded([&] {
-        st_.StepCounter = 0;
-        st_.Running = true;
         autic->show();
         Picture7->show();
         Timer2.start();
