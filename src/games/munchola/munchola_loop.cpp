@@ -18,7 +18,7 @@ constexpr int kSpriteSize = 16;
 
 void Form2::RunGame()
 {
-    Guarded([&] { st_.StartTime = static_cast<float>(SecondsSinceMidnight()); });
+    st_.StartTime = static_cast<float>(SecondsSinceMidnight());
     Guarded([&] { Skill->setEnabled(false); });
     Guarded([&] {
         BeginGame(st_, Skill->currentIndex(), SharedRandom());

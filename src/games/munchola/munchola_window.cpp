@@ -102,10 +102,8 @@ void Form2::buildControls()
 void Form2::Load()
 {
     Guarded([&] { ApplyWindowStyle(); });
-    Guarded([&] {
-        loop_.CloseRequested = false;
-        loop_.Running = false;
-    });
+    loop_.CloseRequested = false;
+    loop_.Running = false;
     Guarded([&] {
         Skill->clear();
         for (const char* skill : kSkills)
@@ -128,16 +126,14 @@ void Form2::Load()
 void Form2::ResetBoard()
 {
     Guarded([&] { pingo->setEnabled(true); });
-    Guarded([&] { loop_.Running = false; });
+    loop_.Running = false;
     Guarded([&] { Skill->setEnabled(true); });
     Guarded([&] { Picture1->surface().clear(); });
     Guarded([&] { Command1->show(); });
-    Guarded([&] { st_.EatenCount = 0; });
+    st_.EatenCount = 0;
     Guarded([&] { Cash2->setText(QStringLiteral("0:0:0")); });
-    Guarded([&] {
-        st_.PlayerX = S::kPlayerStartX;
-        st_.PlayerY = S::kPlayerStartY;
-    });
+    st_.PlayerX = S::kPlayerStartX;
+    st_.PlayerY = S::kPlayerStartY;
     Guarded([&] {
         Random& random = SharedRandom();
         st_.PenguinX = static_cast<int16_t>(S::kLastPosition * random.Below(2));
@@ -186,8 +182,8 @@ void Form2::KeyUp(int16_t k)
 
 void Form2::NewGameClick()
 {
-    Guarded([&] { loop_.CloseRequested = false; });
-    Guarded([&] { loop_.Running = false; });
+    loop_.CloseRequested = false;
+    loop_.Running = false;
     Guarded([&] { ResetBoard(); });
 }
 
@@ -195,10 +191,10 @@ void Form2::ContinueClick()
 {
     if (!loop_.CanStart())
         return;
-    Guarded([&] { loop_.CloseRequested = false; });
+    loop_.CloseRequested = false;
     Guarded([&] { ResetBoard(); });
     Guarded([&] { pingo->setEnabled(false); });
-    Guarded([&] { loop_.Running = true; });
+    loop_.Running = true;
     Guarded([&] { Command1->hide(); });
     loop_.Run(*this, [this] { RunGame(); });
 }
