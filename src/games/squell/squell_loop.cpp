@@ -11,7 +11,7 @@ namespace vx {
 
 void Form6::RunSquares()
 {
-    Guarded([&] { StartGame(st_, Skill->currentIndex()); });
+    StartGame(st_, Skill->currentIndex());
     while (loop_.Running && launcher().tmr)
         Frame();
 }

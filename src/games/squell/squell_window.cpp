@@ -138,10 +138,8 @@ void Form6::Load()
         keepClearedBoard();
     });
     Guarded([&] { ApplyWindowStyle(); });
-    Guarded([&] {
-        loop_.CloseRequested = false;
-        loop_.Running = false;
-    });
+    loop_.CloseRequested = false;
+    loop_.Running = false;
     Guarded([&] { SwitchDisplayMode(); });
     Guarded([&] { TakeLauncherIcon(); });
     for (const auto& [index, source] : covo.items())
@@ -161,20 +159,16 @@ void Form6::Load()
 
 void Form6::ResetSquares()
 {
-    Guarded([&] { loop_.Running = false; });
+    loop_.Running = false;
     Guarded([&] { ClearBoard(); });
     Guarded([&] { Command1->show(); });
     Guarded([&] { pomc->setEnabled(true); });
     Guarded([&] { Skill->setEnabled(true); });
     Guarded([&] { Picture5->hide(); });
-    Guarded([&] {
-        st_.Score = 0;
-        Cash2->setText(QStringLiteral("0"));
-    });
-    Guarded([&] {
-        st_.PlayerCol = S::kStartCol;
-        st_.PlayerRow = S::kStartRow;
-    });
+    st_.Score = 0;
+    Guarded([&] { Cash2->setText(QStringLiteral("0")); });
+    st_.PlayerCol = S::kStartCol;
+    st_.PlayerRow = S::kStartRow;
     Guarded([&] { DrawCovo(0, st_.PlayerCol, st_.PlayerRow); });
     Guarded([&] { Picture1->Refresh(); });
 }
@@ -191,8 +185,8 @@ void Form6::NewGameClick()
 void Form6::resetNow()
 {
     newGamePutOff_ = false;
-    Guarded([&] { loop_.CloseRequested = false; });
-    Guarded([&] { loop_.Running = false; });
+    loop_.CloseRequested = false;
+    loop_.Running = false;
     Guarded([&] { ResetSquares(); });
 }
 
@@ -201,11 +195,11 @@ void Form6::ContinueClick()
     // A loop still unwinding after a stop counts as running: a new game waits for it.
     if (!loop_.CanStart())
         return;
-    Guarded([&] { loop_.CloseRequested = false; });
+    loop_.CloseRequested = false;
     Guarded([&] { ResetSquares(); });
     Guarded([&] { pomc->setEnabled(false); });
     Guarded([&] { Skill->setEnabled(false); });
-    Guarded([&] { loop_.Running = true; });
+    loop_.Running = true;
     Guarded([&] { Command1->hide(); });
     loop_.Run(*this, [this] { RunSquares(); });
 }
