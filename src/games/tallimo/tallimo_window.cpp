@@ -135,7 +135,7 @@ void Form5::Load()
 
     Guarded([&] { Picture5->setPicture(launcher().Picture5->surface().picture(), true); });
     Guarded([&] { ApplyWindowStyle(); });
-    Guarded([&] { st_.NewGamePending = true; });
+    st_.NewGamePending = true;
     Guarded([&] {
         static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
         for (size_t i = 0; i < st_.Letters.size(); ++i)
@@ -156,7 +156,7 @@ void Form5::Load()
         menu2->setCurrentIndex(1);
     });
     Guarded([&] { SwitchDisplayMode(); });
-    Guarded([&] { st_.ScrollY = -Picture5->surface().height(); });
+    st_.ScrollY = -Picture5->surface().height();
     Guarded([&] { ResetGame(); });
 }
 
