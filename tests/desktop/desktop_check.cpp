@@ -46,9 +46,23 @@ bool UnderXWayland()
     return !OnWayland() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
-bool CanType()
+// Why no key can be typed into a window here as a player's would arrive, or
+// nothing where they can. Both headless compositors but sway have no keyboard.
+// Under weston's XWayland its window manager gives the X focus only as the
+// compositor's keyboard moves, and takes back at once any focus a client sets
+// itself: with no keyboard it leaves every window without one, and a key typed
+// through the X server's test extension lands only where the window manager has
+// not yet seen the client's own focus (chance, and nothing a player meets, whose
+// compositor has a keyboard to give).
+const char* NoKeysWhy()
 {
-    return !OnWayland() || OnSway();
+    if (OnSway())
+        return nullptr;
+    if (OnWayland())
+        return "the headless compositor has no keyboard to give a window, and a client can type none";
+    if (UnderXWayland())
+        return "the headless compositor has no keyboard, and its window manager takes back any focus a client sets";
+    return nullptr;
 }
 
 bool TypeOnX(const QStringList& arguments)
@@ -317,8 +331,8 @@ private slots:
         DesktopGame rig(game, fullScreen);
         QWidget& front = rig.front();
         QVERIFY(QTest::qWaitForWindowExposed(&front, kPatientWaitMs));
-        if (!CanType())
-            QSKIP("the headless compositor has no keyboard to give a window, and a client can type none");
+        if (const char* why = NoKeysWhy())
+            QSKIP(why);
         QTRY_VERIFY(front.isActiveWindow());
         // A key no game acts on: only that it arrives is checked.
         HeldKeysSeen seen(rig);
@@ -348,17 +362,13 @@ private slots:
     // it, and the game's first key acts at once, with no click to wake it.
     void aGameOpenedFromTheLauncherHearsTheFirstKey()
     {
-        if (!CanType())
-            QSKIP("the headless compositor has no keyboard to give a window, and a client can type none");
+        if (const char* why = NoKeysWhy())
+            QSKIP(why);
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
         QFETCH(Way, way);
         if (way == Way::PlayMenuByMouse && OnSway())
             QSKIP("the headless compositor has no pointer to click with");
-        // XWayland takes the modifiers from the compositor, not from keys typed
-        // through its test extension, and a pointer moved through it ends the server.
-        if (way != Way::PlayOption && UnderXWayland())
-            QSKIP("under XWayland neither Alt+P nor a click can be typed through the test extension");
         test::GameRig rig(game, fullScreen, {}, test::GameRig::Opening::Unopened);
         FramesStoppedAtShow stopped(rig);
         const QString failed = OpenFromTheLauncher(rig, way);
@@ -379,8 +389,8 @@ private slots:
     // keyboard back to the game.
     void tabGivesTheWindowsControlsTheKeyboard()
     {
-        if (!CanType() || UnderXWayland())
-            QSKIP("Alt+P can be typed neither on the headless weston nor through XWayland's test extension");
+        if (const char* why = NoKeysWhy())
+            QSKIP(why);
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
         test::GameRig rig(game, fullScreen, {}, test::GameRig::Opening::Unopened);
@@ -438,11 +448,8 @@ private slots:
     void aKeyHeldAcrossAFocusChangeLeavesNothingHeld_data() { everyGame(true); }
     void aKeyHeldAcrossAFocusChangeLeavesNothingHeld()
     {
-        if (!CanType())
-            QSKIP("a client of the headless weston can neither type keys nor take the keyboard from another window");
-        // Under XWayland the compositor, not a client's request, moves the keyboard.
-        if (UnderXWayland())
-            QSKIP("under XWayland a client cannot take the keyboard from another window");
+        if (const char* why = NoKeysWhy())
+            QSKIP(why);
         QFETCH(GameIndex, game);
         QFETCH(bool, fullScreen);
         DesktopGame rig(game, fullScreen);

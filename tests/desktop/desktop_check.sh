@@ -3,8 +3,8 @@
 # Runs the desktop check (the program named first) on real desktops, each started
 # here and stopped after it: an X server with a window manager (Xvfb and openbox),
 # an X server with none (the first-key checks), a Wayland compositor (weston's
-# headless backend) natively and through its XWayland, and sway's headless backend
-# with keys typed. A desktop whose programs are not installed is skipped and said so.
+# headless backend, which has no keyboard: windows and screens only) natively and
+# through its XWayland, and sway's headless backend with keys typed. A desktop whose programs are not installed is skipped and said so.
 set -uo pipefail
 check="$1"
 work=$(mktemp -d)
@@ -80,6 +80,9 @@ fi
 if command -v weston >/dev/null && ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
   runtime="$work/runtime"
   mkdir -m 700 "$runtime"
+  # XWayland's socket goes where every X server's does; weston does not make the
+  # folder, and fails without it on a machine that never ran an X server.
+  [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
   XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --width=1280 --height=1024 \
     --socket=wayland-check --idle-time=0 --xwayland >"$work/weston.log" 2>&1 &
   pids+=($!)
