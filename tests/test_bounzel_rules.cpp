@@ -561,8 +561,8 @@ private slots:
         QTest::addColumn<int>("compX");
         QTest::addColumn<int>("compY");
         QTest::addColumn<double>("draw");  // g = 0 below 0.5, 1 above
-        QTest::addColumn<int>("a");
-        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("across");
+        QTest::addColumn<int>("down");
         // Case A: its own ball, or a rising one.
         QTest::newRow("own ball falls far above: under it and up") << 200 << 100 << 1 << 1 << 1 << 8 << 152 << 288 << 0.1 << 1 << -1;
         QTest::newRow("own ball falls below it: down") << 160 << 250 << 1 << 1 << 1 << 8 << 152 << 200 << 0.9 << 0 << 1;
@@ -588,8 +588,8 @@ private slots:
         QFETCH(int, compX);
         QFETCH(int, compY);
         QFETCH(double, draw);
-        QFETCH(int, a);
-        QFETCH(int, b);
+        QFETCH(int, across);
+        QFETCH(int, down);
         S st = served();
         st.BallX = int16_t(ballX);
         st.BallY = int16_t(ballY);
@@ -603,8 +603,8 @@ private slots:
         Random random;
         random.Queue({draw});
         const ComputerSteps steps = SteerComputer(st, random);
-        QCOMPARE(steps.across, a);
-        QCOMPARE(steps.down, b);
+        QCOMPARE(steps.across, across);
+        QCOMPARE(steps.down, down);
     }
 
     void computerStaysInsideTheField()

@@ -4,7 +4,8 @@
 # here and stopped after it: an X server with a window manager (Xvfb and openbox),
 # an X server with none (the first-key checks), a Wayland compositor (weston's
 # headless backend, which has no keyboard: windows and screens only) natively and
-# through its XWayland, and sway's headless backend with keys typed. A desktop whose programs are not installed is skipped and said so.
+# through its XWayland, and sway's headless backend with keys typed. A desktop
+# whose programs are not installed is skipped and said so.
 set -uo pipefail
 check="$1"
 work=$(mktemp -d)
