@@ -124,6 +124,10 @@ private slots:
     void wakeMarginIsAHighPercentileOfRecentLateness();
     void waitLearnsHowLateItsSleepsEnd();
     void longAndShortSleepsLearnTheirOwnLateness();
+    void sleepAndSpinFitWhatIsLeft_data();
+    void sleepAndSpinFitWhatIsLeft();
+    void fastFramesSpinOnlyForTheUsualWakeUp_data();
+    void fastFramesSpinOnlyForTheUsualWakeUp();
     void lateFramesAreMadeUpWithinTheBound_data();
     void lateFramesAreMadeUpWithinTheBound();
     void waitMeasuresFromAStartMadeInsideItsPump();
@@ -385,30 +389,38 @@ void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness_data()
 {
     QTest::addColumn<QList<double>>("late");  // microseconds, oldest first
     QTest::addColumn<double>("margin");
+    QTest::addColumn<double>("usual");
     const auto times = [](qsizetype count, double value) { return QList<double>(count, value); };
-    QTest::newRow("none yet") << QList<double>() << WakeMargin::kFirst;
-    QTest::newRow("too few") << times(7, 30) << WakeMargin::kFirst;
-    QTest::newRow("enough") << times(8, 30) << 30 + WakeMargin::kHeadroom;
-    QTest::newRow("one slow wake in 64 is passed over") << times(63, 30) + times(1, 5000)
-                                                        << 30 + WakeMargin::kHeadroom;
-    QTest::newRow("four in 64 are not") << times(60, 30) + times(4, 150) << 150 + WakeMargin::kHeadroom;
-    QTest::newRow("old wakes are forgotten") << times(64, 150) + times(64, 30) << 30 + WakeMargin::kHeadroom;
-    QTest::newRow("never below the least") << times(8, 0) << WakeMargin::kLeast;
-    QTest::newRow("never above the most") << times(8, 5000) << WakeMargin::kMost;
+    const double first = WakeMargin::kFirst;
+    const double headroom = WakeMargin::kHeadroom;
+    QTest::newRow("none yet") << QList<double>() << first << first;
+    QTest::newRow("too few") << times(7, 30) << first << first;
+    QTest::newRow("enough") << times(8, 30) << 30 + headroom << 30 + headroom;
+    QTest::newRow("one slow wake in 64 is passed over") << times(63, 30) + times(1, 5000) << 30 + headroom
+                                                        << 30 + headroom;
+    QTest::newRow("four in 64 are not") << times(60, 30) + times(4, 150) << 150 + headroom << 30 + headroom;
+    QTest::newRow("a quarter later: the usual one is the others'") << times(48, 30) + times(16, 150)
+                                                                   << 150 + headroom << 30 + headroom;
+    QTest::newRow("old wakes are forgotten") << times(64, 150) + times(64, 30) << 30 + headroom << 30 + headroom;
+    QTest::newRow("never below the least") << times(8, 0) << WakeMargin::kLeast << WakeMargin::kLeast;
+    QTest::newRow("never above the most") << times(8, 5000) << WakeMargin::kMost << WakeMargin::kMost;
     QTest::newRow("many later than the most: the usual one") << times(48, 30) + times(16, 5000)
-                                                              << 30 + WakeMargin::kHeadroom;
+                                                              << 30 + headroom << 30 + headroom;
     QTest::newRow("a busy machine's usual one, up to the most") << times(40, 190) + times(24, 5000)
-                                                                << WakeMargin::kMost;
+                                                                << WakeMargin::kMost << WakeMargin::kMost;
 }
 
 void TestStopwatch::wakeMarginIsAHighPercentileOfRecentLateness()
 {
     QFETCH(QList<double>, late);
     QFETCH(double, margin);
+    QFETCH(double, usual);
     WakeMargin learnt;
     for (double value : late)
         learnt.Record(value);
     QCOMPARE(learnt.Microseconds(), margin);
+    QCOMPARE(learnt.Usual(), usual);
+    QCOMPARE(learnt.Learnt(), late.size() >= qsizetype(WakeMargin::kEnough));
 }
 
 void TestStopwatch::waitLearnsHowLateItsSleepsEnd()
@@ -458,6 +470,92 @@ void TestStopwatch::longAndShortSleepsLearnTheirOwnLateness()
     QCOMPARE(SharedWakeMargins().shortSleeps.Microseconds(), 20 + WakeMargin::kHeadroom);
     // The last frame spun from its short sleep's end: the short margin less its lateness.
     QVERIFY2(frameEnd - lastSleepEnd <= 10 + kPumpCost, qPrintable(QString::number(frameEnd - lastSleepEnd)));
+}
+
+// Margins learnt from wake-ups mostly 30 us late and a quarter of them 150 us:
+// high 160, usual 40, for long and short sleeps alike.
+void TestStopwatch::sleepAndSpinFitWhatIsLeft_data()
+{
+    QTest::addColumn<double>("frame");
+    QTest::addColumn<double>("remaining");
+    QTest::addColumn<double>("sleep");
+    QTest::addColumn<bool>("isLong");
+    QTest::newRow("long frame: long sleep to the high margin") << 25000.0 << 24000.0 << 23840.0 << true;
+    QTest::newRow("no long sleep fits: a short one to the high margin") << 25000.0 << 1100.0 << 940.0 << false;
+    QTest::newRow("the high margin is 5 % of the frame: still spun for") << 3200.0 << 3000.0 << 2840.0 << true;
+    QTest::newRow("more than 5 %: the usual one") << 3100.0 << 3000.0 << 2960.0 << true;
+    QTest::newRow("fastest frames: the usual one") << 625.0 << 600.0 << 560.0 << false;
+    QTest::newRow("a sleep longer than the usual lateness") << 625.0 << 100.0 << 60.0 << false;
+    QTest::newRow("a sleep no longer than it is not taken") << 625.0 << 80.0 << 0.0 << false;
+    QTest::newRow("nor after a long frame's long sleep") << 25000.0 << 190.0 << 0.0 << false;
+}
+
+void TestStopwatch::sleepAndSpinFitWhatIsLeft()
+{
+    QFETCH(double, frame);
+    QFETCH(double, remaining);
+    QFETCH(double, sleep);
+    QFETCH(bool, isLong);
+    WakeMargins margins;
+    for (int i = 0; i < 64; ++i) {
+        const double late = i % 4 == 0 ? 150 : 30;
+        margins.longSleeps.Record(late);
+        margins.shortSleeps.Record(late);
+    }
+    QCOMPARE(margins.shortSleeps.Microseconds(), 160.0);
+    QCOMPARE(margins.shortSleeps.Usual(), 40.0);
+    const auto [chosen, among] = margins.Sleep(remaining, frame);
+    QCOMPARE(chosen, sleep);
+    QCOMPARE(among, isLong ? &margins.longSleeps : &margins.shortSleeps);
+}
+
+// A quarter of the wake-ups come 150 us late, the others 30. A long frame spins
+// for all but the latest and ends on time; at the fastest frames the spin would
+// be a quarter of the frame, so the wait spins for the usual wake-up only, and a
+// frame that runs over is made up by the next ones: the pace holds.
+void TestStopwatch::fastFramesSpinOnlyForTheUsualWakeUp_data()
+{
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<qint64>("longestSpin");
+    QTest::addColumn<bool>("everyFrameOnTime");
+    QTest::newRow("7 ms frames") << qint64(7000) << qint64(150 + WakeMargin::kHeadroom) << true;
+    QTest::newRow("625 us frames") << qint64(625) << qint64(30 + WakeMargin::kHeadroom) << false;
+}
+
+void TestStopwatch::fastFramesSpinOnlyForTheUsualWakeUp()
+{
+    QFETCH(qint64, n);
+    QFETCH(qint64, longestSpin);
+    QFETCH(bool, everyFrameOnTime);
+    SleepLog counter;
+    int sleeps = 0;
+    counter.lateAfter = [&sleeps](std::chrono::nanoseconds) -> int64_t { return sleeps++ % 4 == 0 ? 150 : 30; };
+    PerformanceTimer tmr(counter);
+    FakeCounter& fake = counter.fake;
+    SetPumpHook([&] { fake.AdvanceMicroseconds(kPumpCost); });
+    constexpr int kFrames = 400;
+    constexpr int kLearning = 16;  // frames before both margins are learnt
+    int late = 0;
+    int64_t spun = 0;
+    const int64_t begun = fake.now;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        tmr.StartTimer();
+        const int64_t frameEnd = fake.now + n;
+        WaitMicroseconds(tmr, double(n));
+        if (frame < kLearning)
+            continue;
+        const int64_t lastSleepEnd = counter.sleeps.back().at + counter.sleeps.back().ticks;
+        spun = std::max(spun, fake.now - lastSleepEnd);
+        late += fake.now > frameEnd + kPumpCost;
+    }
+    QVERIFY2(spun <= longestSpin + kPumpCost, qPrintable(QString::number(spun)));
+    if (everyFrameOnTime)
+        QCOMPARE(late, 0);
+    else
+        QVERIFY(late > 0);
+    // The lag left at the end is at most what the schedule keeps and one frame's overrun.
+    const int64_t lag = fake.now - begun - kFrames * n;
+    QVERIFY2(lag <= int64_t(FrameSchedule::kKeptLag) + 150 + 2 * kPumpCost, qPrintable(QString::number(lag)));
 }
 
 void TestStopwatch::lateFramesAreMadeUpWithinTheBound_data()

@@ -24,19 +24,27 @@ void WakeMargin::Record(double lateMicroseconds)
         return *nth;
     };
     const double high = at(kPercentile) + kHeadroom;
+    usual_ = std::clamp(at(kBusyPercentile) + kHeadroom, kLeast, kMost);
     // More wake-ups than the percentile leaves out come later than the longest
     // spin: the machine is busy, and spinning for them would only take processor
     // time from what keeps it busy. The spin then covers the usual wake-up, and the
     // frames' schedule makes up the lateness of the others.
-    margin_ = std::clamp(high <= kMost ? high : at(kBusyPercentile) + kHeadroom, kLeast, kMost);
+    margin_ = high <= kMost ? std::max(high, kLeast) : usual_;
 }
 
-std::pair<double, WakeMargin*> WakeMargins::Sleep(double remaining)
+double WakeMargins::Spin(const WakeMargin& margin, double frame)
 {
-    const double sleepLong = remaining - longSleeps.Microseconds();
+    return margin.Microseconds() <= kSpinShare * frame ? margin.Microseconds() : margin.Usual();
+}
+
+std::pair<double, WakeMargin*> WakeMargins::Sleep(double remaining, double frame)
+{
+    const double sleepLong = remaining - Spin(longSleeps, frame);
     if (sleepLong >= kLongSleep)
         return {sleepLong, &longSleeps};
-    return {remaining - shortSleeps.Microseconds(), &shortSleeps};
+    const double sleepShort = remaining - Spin(shortSleeps, frame);
+    const double shortest = shortSleeps.Learnt() ? shortSleeps.Usual() : 0.0;
+    return {sleepShort > shortest ? sleepShort : 0.0, &shortSleeps};
 }
 
 void WakeMargins::Reset()
@@ -116,7 +124,7 @@ void WaitWhile(PerformanceTimer& tmr, double n, const bool& keepWaiting)
         const double elapsed = ScheduledElapsed(tmr, n);
         if (!(elapsed < n) || !keepWaiting)
             return;
-        const auto [sleep, margin] = margins.Sleep(n - elapsed);
+        const auto [sleep, margin] = margins.Sleep(n - elapsed, n);
         if (sleep > 0) {
             tmr.source().SleepUntilEvent(std::chrono::nanoseconds(static_cast<int64_t>(sleep * 1000.0)));
             tmr.StopTimer();

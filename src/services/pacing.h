@@ -40,6 +40,11 @@ public:
     void Record(double lateMicroseconds);
     /// The spin before a frame's end, in microseconds.
     double Microseconds() const { return margin_; }
+    /// The usual wake-up's lateness (the median's, plus the headroom), kept within
+    /// [kLeast, kMost]: a spin this long covers about half of the wake-ups.
+    double Usual() const { return usual_; }
+    /// Whether enough wake-ups are known for the margins to be learnt ones.
+    bool Learnt() const { return count_ >= kEnough; }
     /// Forgets every wake-up noted.
     void Reset() { *this = WakeMargin(first_); }
 
@@ -49,6 +54,7 @@ private:
     size_t next_ = 0;
     double first_;
     double margin_;
+    double usual_ = first_;
 };
 
 /// The margins of long and of short sleeps, learnt apart: a processor left idle
@@ -56,6 +62,15 @@ private:
 /// after a 25 ms sleep, 50 after a 0.5 ms one, on a virtual machine). A long
 /// frame's wait so sleeps twice, long to the long sleeps' margin before the
 /// frame's end, then short to the short sleeps' one, and spins only for that.
+///
+/// The spin is taken only where it pays. A spin to the high margin costs its
+/// length in processor time every frame; where that is more than kSpinShare of
+/// the frame (at the fastest frames, 625 microseconds, it would be a tenth of a
+/// processor), the wait spins for the usual wake-up only, and the frames' schedule
+/// makes up what a later one runs over. And a sleep is taken only where it is
+/// longer than the usual wake-up's lateness: a shorter one costs a wake-up and
+/// ends, as often as not, later than the spin would (until that lateness is
+/// learnt, every sleep is taken, and teaches it).
 struct WakeMargins {
     /// Sleeps at least this long (microseconds) are long ones.
     static constexpr double kLongSleep = 1000.0;
@@ -63,14 +78,22 @@ struct WakeMargins {
     /// left with less than kFirst after its long sleep, would never sleep short
     /// and learn the short sleeps' lateness.
     static constexpr double kShortFirst = 60.0;
+    /// The longest share of a frame the wait spins to the high margin for.
+    static constexpr double kSpinShare = 0.05;
 
     WakeMargin longSleeps;
     WakeMargin shortSleeps{kShortFirst};
 
-    /// The sleep to take with `remaining` microseconds left of a frame, and the
-    /// margin whose sleeps it is among: a long sleep where one fits before the
-    /// long sleeps' margin, else a short one (at most 0: no sleep at all).
-    std::pair<double, WakeMargin*> Sleep(double remaining);
+    /// The sleep to take with `remaining` microseconds left of a frame of `frame`
+    /// microseconds, and the margin whose sleeps it is among: a long sleep where
+    /// one fits before the long sleeps' margin, else a short one, taken only where
+    /// it is longer than the short sleeps' usual lateness once that is learnt
+    /// (else 0: no sleep).
+    std::pair<double, WakeMargin*> Sleep(double remaining, double frame);
+    /// The spin before the end of a frame of `frame` microseconds, after a sleep
+    /// among margin's: its high margin where that is a small share of the frame,
+    /// else its usual one.
+    static double Spin(const WakeMargin& margin, double frame);
     void Reset();
 };
 
