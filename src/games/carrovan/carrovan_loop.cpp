@@ -9,9 +9,6 @@ namespace vx {
 
 namespace {
 using S = CarrovanState;
-// The wait's last stretch runs as sampling passes (a pump, then the car's x and
-// the stopwatch read) spinning on the stopwatch; before it the kit's wait sleeps.
-constexpr double kSamplingMicroseconds = 25.0;
 }  // namespace
 
 // The frame loop: one pixel of road a frame while the car moves, the car's step
@@ -88,14 +85,11 @@ void Form3::PacingWait()
         if (!tmr || !st_.Running)
             return;
         const double due = FrameMicroseconds(st_);
-        const double elapsed = ScheduledElapsed(*tmr, due);
-        if (!(elapsed < due))
+        if (!(ScheduledElapsed(*tmr, due) < due))
             return;
-        if (due - elapsed <= kSamplingMicroseconds)
-            continue;
         paceUnchanged_ = true;
         st_.PrevSampleX = st_.LastSampleX;
-        WaitWhile(*tmr, due - kSamplingMicroseconds, paceUnchanged_);
+        WaitWhile(*tmr, due, paceUnchanged_);
         st_.LastSampleX = st_.CarX;
         tmr = launcher().tmr.get();
         if (!tmr || !(ScheduledElapsed(*tmr, FrameMicroseconds(st_)) < FrameMicroseconds(st_)))
