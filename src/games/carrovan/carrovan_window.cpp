@@ -354,10 +354,16 @@ void Form3::ShowPose(CarPose pose, int16_t x)
     PictureBox* shown = pose == CarPose::Straight ? autic
                         : pose == CarPose::Left   ? auticl
                                                   : auticd;
-    for (PictureBox* sprite : {autic, auticl, auticd})
-        sprite->hide();
+    // Only the sprites whose state changes are shown or hidden: each show or hide
+    // makes the toolkit ask the desktop where the pointer is, and the car steps
+    // hundreds of times a second.
+    for (PictureBox* sprite : {autic, auticl, auticd}) {
+        if (sprite != shown && !sprite->isHidden())
+            sprite->hide();
+    }
     shown->setGeometry(x, S::kCarTop, S::kCell, S::kCell);
-    shown->show();
+    if (shown->isHidden())
+        shown->show();
 }
 
 void Form3::ShowStatusLine(const QString& text)
