@@ -45,9 +45,13 @@ void PictureBox::setPicture(const QImage& picture, bool autoSize, bool tiled)
 
 namespace {
 
-// Of the usual time between two Refresh calls, the share a band may take: the rest
-// is the caller's own frame (the car game, the fastest, works about a quarter of it).
-constexpr double kBandShareOfGap = 0.5;
+// Of the usual time between two Refresh calls, the share a band may take. A band
+// may run past the caller's frame: the frames' schedule makes the lateness up in
+// the next frames, so the pictures still follow their times. Each band has a cost
+// of its own (what lies over the picture is painted again with it, and it is handed
+// to the screen), so fewer, larger bands take less of the processor, and under
+// load leave it time for more pictures.
+constexpr double kBandShareOfGap = 2.0;
 // A band has a cost of its own whatever its size (its events, its transfer to the
 // screen); below this many rows that cost would outweigh the rows.
 constexpr int kFewestBandRows = 8;
