@@ -482,8 +482,8 @@ void TestStopwatch::sleepAndSpinFitWhatIsLeft_data()
     QTest::addColumn<bool>("isLong");
     QTest::newRow("long frame: long sleep to the high margin") << 25000.0 << 24000.0 << 23840.0 << true;
     QTest::newRow("no long sleep fits: a short one to the high margin") << 25000.0 << 1100.0 << 940.0 << false;
-    QTest::newRow("the high margin is 5 % of the frame: still spun for") << 3200.0 << 3000.0 << 2840.0 << true;
-    QTest::newRow("more than 5 %: the usual one") << 3100.0 << 3000.0 << 2960.0 << true;
+    QTest::newRow("the high margin is 2 % of the frame: still spun for") << 8000.0 << 7000.0 << 6840.0 << true;
+    QTest::newRow("more than 2 %: the usual one") << 7900.0 << 7000.0 << 6960.0 << true;
     QTest::newRow("fastest frames: the usual one") << 625.0 << 600.0 << 560.0 << false;
     QTest::newRow("a sleep longer than the usual lateness") << 625.0 << 100.0 << 60.0 << false;
     QTest::newRow("a sleep no longer than it is not taken") << 625.0 << 80.0 << 0.0 << false;
@@ -518,7 +518,7 @@ void TestStopwatch::fastFramesSpinOnlyForTheUsualWakeUp_data()
     QTest::addColumn<qint64>("n");
     QTest::addColumn<qint64>("longestSpin");
     QTest::addColumn<bool>("everyFrameOnTime");
-    QTest::newRow("7 ms frames") << qint64(7000) << qint64(150 + WakeMargin::kHeadroom) << true;
+    QTest::newRow("25 ms frames") << qint64(25000) << qint64(150 + WakeMargin::kHeadroom) << true;
     QTest::newRow("625 us frames") << qint64(625) << qint64(30 + WakeMargin::kHeadroom) << false;
 }
 

@@ -79,7 +79,7 @@ struct WakeMargins {
     /// and learn the short sleeps' lateness.
     static constexpr double kShortFirst = 60.0;
     /// The longest share of a frame the wait spins to the high margin for.
-    static constexpr double kSpinShare = 0.05;
+    static constexpr double kSpinShare = 0.02;
 
     WakeMargin longSleeps;
     WakeMargin shortSleeps{kShortFirst};
