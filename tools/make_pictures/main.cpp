@@ -4,9 +4,14 @@
 // given assets directory.
 //
 //   make_pictures <assets directory>
+//   make_pictures --alike <picture> <picture>
 //
-// Output is deterministic. The tool checks sizes, the exact colour-key rule of
-// the sprites and the seamless tiles, and exits non-zero if anything is off.
+// Output is deterministic on one machine. The tool checks sizes, the exact
+// colour-key rule of the sprites and the seamless tiles, and exits non-zero if
+// anything is off. With --alike it exits 0 when the two pictures have the same
+// size and no channel of any pixel differs by more than one level: on another
+// processor the raster engine's smooth edges and gradients may round a few
+// pixels the other way, which is the same drawing.
 
 #include "pictures.h"
 
@@ -34,8 +39,30 @@ static bool keyCheckCatchesFringes(const QImage &sprite)
     return true;
 }
 
+// Same size, and every channel of every pixel within one level.
+static bool alike(const QString &first, const QString &second)
+{
+    const QImage a = QImage(first).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return false;
+    const auto near = [](int x, int y) { return x - y <= 1 && y - x <= 1; };
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (!near(qRed(ra[x]), qRed(rb[x])) || !near(qGreen(ra[x]), qGreen(rb[x]))
+                || !near(qBlue(ra[x]), qBlue(rb[x])) || !near(qAlpha(ra[x]), qAlpha(rb[x])))
+                return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 4 && QByteArray(argv[1]) == "--alike")
+        return alike(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <assets directory>\n", argv[0]);
         return 2;
