@@ -64,7 +64,8 @@ int main(int argc, char **argv)
     if (argc == 4 && QByteArray(argv[1]) == "--alike")
         return alike(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <assets directory>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <assets directory>\n       %s --alike <picture> <picture>\n", argv[0],
+                     argv[0]);
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
